@@ -74,6 +74,10 @@ private Q_SLOTS:
         const QByteArray now = readAll(file);
         QVERIFY2(now == m_old || now == m_new,
                  qPrintable(u"%1 bytes, neither the old file nor the new one"_s.arg(now.size())));
+        // Nor does a killed save leave a half-written temporary file beside
+        // it, which the user would find in the folder of his declarations.
+        const QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, (QStringList{u"deklaracja.vat"_s, u"wzor.vat"_s}));
     }
 };
 

@@ -48,7 +48,7 @@ CalibrationDialog::CalibrationDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"CalibrationDialog"_s);
-    setWindowTitle(u"Wydruk próbny"_s);
+    setWindowTitle(u"Wydruk próbny - pomiar"_s);
 
     auto *intro = new QLabel(u"Zmierz na wydrukowanym arkuszu, ile milimetrów od lewej i od górnej "
                              "krawędzi kartki leżą środki obu krzyżyków, i wpisz te odległości."_s,
@@ -70,11 +70,15 @@ CalibrationDialog::CalibrationDialog(QWidget *parent)
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(u"od lewej [mm]"_s, this), 0, 1);
     grid->addWidget(new QLabel(u"od góry [mm]"_s, this), 0, 2);
-    grid->addWidget(new QLabel(u"Górny krzyżyk:"_s, this), 1, 0);
+    auto *topCaption = new QLabel(u"Górny krzyżyk:"_s, this);
+    topCaption->setBuddy(EditTopLeft);
+    auto *bottomCaption = new QLabel(u"Dolny krzyżyk:"_s, this);
+    bottomCaption->setBuddy(EditBottomLeft);
+    grid->addWidget(topCaption, 1, 0);
     grid->addWidget(EditTopLeft, 1, 1);
     grid->addWidget(EditTopTop, 1, 2);
     grid->addWidget(LabelTopIntended, 1, 3);
-    grid->addWidget(new QLabel(u"Dolny krzyżyk:"_s, this), 2, 0);
+    grid->addWidget(bottomCaption, 2, 0);
     grid->addWidget(EditBottomLeft, 2, 1);
     grid->addWidget(EditBottomTop, 2, 2);
     grid->addWidget(LabelBottomIntended, 2, 3);
@@ -101,7 +105,7 @@ CalibrationDialog::CalibrationDialog(QWidget *parent)
     layout->addLayout(grid);
     layout->addWidget(LabelResult);
     layout->addLayout(buttons);
-    setMinimumWidth(460);
+    setMinimumWidth(500);
 
     for (QLineEdit *e : {EditTopLeft, EditTopTop, EditBottomLeft, EditBottomTop})
         connect(e, &QLineEdit::textChanged, this, &CalibrationDialog::showResult);

@@ -113,7 +113,7 @@ TFormOpcje::TFormOpcje(QWidget *parent)
     // Right of the heading of the fields it fills in.
     ButtonTestSheet = new QPushButton(u"Wydruk próbny ..."_s, GroupBox1);
     ButtonTestSheet->setObjectName(u"ButtonTestSheet"_s);
-    ButtonTestSheet->setGeometry(130, 41, 100, 22);
+    ButtonTestSheet->setGeometry(140, 41, 94, 22);
     ButtonTestSheet->setAutoDefault(false);
     ButtonTestSheet->setAccessibleName(u"Wydruk próbny"_s);
     ButtonTestSheet->setAccessibleDescription(
@@ -122,6 +122,7 @@ TFormOpcje::TFormOpcje(QWidget *parent)
     ButtonTestSheet->setToolTip(ButtonTestSheet->accessibleDescription());
 
     m_calibration = new CalibrationDialog(this);
+    m_calibration->setFont(small);
     connect(m_calibration, &CalibrationDialog::settingsComputed, this,
             [this](const PrintSettingsTexts &texts) {
                 EditX->setText(texts.x);

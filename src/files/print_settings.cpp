@@ -6,6 +6,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -22,29 +26,65 @@ IniDocument loadQuietly(const QString &path)
     }
 }
 
-qint64 shift(const IniDocument &doc, const QString &key)
-{
-    return parseWholeNumber(doc.text(Section, key, u"0"_s), 64).value_or(0);
-}
-
-double scale(const IniDocument &doc)
-{
-    bool ok = false;
-    const double value = QLocale().toDouble(doc.text(Section, u"EditWsp"_s, u"1"_s), &ok);
-    return ok ? value : 1.0;
-}
-
 PrintSettings settingsOf(const IniDocument &doc)
 {
-    PrintSettings s;
-    s.onForm = doc.number(Section, u"CheckWydrukNaOrg"_s, 0) != 0;
-    s.shiftX = shift(doc, u"EditX"_s);
-    s.shiftY = shift(doc, u"EditY"_s);
-    s.scaleY = scale(doc);
-    return s;
+    PrintSettingsTexts t;
+    t.onForm = doc.number(Section, u"CheckWydrukNaOrg"_s, 0) != 0;
+    t.x = doc.text(Section, u"EditX"_s, u"0"_s);
+    t.y = doc.text(Section, u"EditY"_s, u"0"_s);
+    t.scale = doc.text(Section, u"EditWsp"_s, u"1"_s);
+    return printSettingsOf(t);
+}
+
+// Positions are whole points in an int; settings far out of range must not
+// wrap around, so the sums are taken wide and kept within int.
+int clampToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, lo, hi));
+}
+
+int shifted(int position, qint64 shift)
+{
+    return clampToInt(static_cast<double>(position) + static_cast<double>(shift));
 }
 
 } // namespace
+
+PrintSettings printSettingsOf(const PrintSettingsTexts &texts)
+{
+    PrintSettings s;
+    s.onForm = texts.onForm;
+    s.shiftX = parseWholeNumber(texts.x, 64).value_or(0);
+    s.shiftY = parseWholeNumber(texts.y, 64).value_or(0);
+    bool ok = false;
+    const double scale = QLocale().toDouble(texts.scale, &ok);
+    s.scaleY = ok ? scale : 1.0;
+    return s;
+}
+
+PrintSettingsTexts printSettingsTextsOf(const PrintSettings &s)
+{
+    PrintSettingsTexts t;
+    t.onForm = s.onForm;
+    t.x = QString::number(s.shiftX);
+    t.y = QString::number(s.shiftY);
+    t.scale = QLocale().toString(s.scaleY, 'g', QLocale::FloatingPointShortest);
+    return t;
+}
+
+QPoint placedOnForm(QPoint designed, const PrintSettings &settings)
+{
+    // The scale is held in single precision, as the form's settings always were.
+    // A factor beyond the range of single precision would not convert.
+    constexpr double floatMax = std::numeric_limits<float>::max();
+    const double factor = static_cast<float>(std::clamp(settings.scaleY, -floatMax, floatMax));
+    const int scaled = clampToInt(std::trunc(designed.y() * factor));
+    return {shifted(designed.x(), settings.shiftX), shifted(scaled, settings.shiftY)};
+}
 
 PrintSettings readPrintSettings(const QString &path)
 {
@@ -53,13 +93,7 @@ PrintSettings readPrintSettings(const QString &path)
 
 PrintSettingsTexts readPrintSettingsTexts(const QString &path)
 {
-    const PrintSettings s = readPrintSettings(path);
-    PrintSettingsTexts t;
-    t.onForm = s.onForm;
-    t.x = QString::number(s.shiftX);
-    t.y = QString::number(s.shiftY);
-    t.scale = QLocale().toString(s.scaleY, 'g', QLocale::FloatingPointShortest);
-    return t;
+    return printSettingsTextsOf(readPrintSettings(path));
 }
 
 void writePrintSettings(const QString &path, const PrintSettingsTexts &texts)

@@ -2,6 +2,11 @@
 
 #include "printing/page_composition.h"
 
+// Page 1's boxes at their design places, and its margins; the test sheet
+// outlines the same boxes.
+std::vector<TextBox> page1Boxes();
+inline constexpr QMarginsF Page1MarginsMm(10, 8, 9, 7);
+
 // Page 1 of the printed form: NIP, period, tax office, purpose, kind of
 // taxpayer, name and address, and positions 20 to 44.
 class Tlorqa_str1 : public PageComposition

@@ -5,8 +5,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
 // One row per box: name, anchor, Left, Top, Width, Height, alignment, font.
 std::vector<TextBox> page1Boxes()
 {
@@ -61,10 +59,8 @@ std::vector<TextBox> page1Boxes()
     };
 }
 
-} // namespace
-
 Tlorqa_str1::Tlorqa_str1()
-    : PageComposition(1, QMarginsF(10, 8, 9, 7),
+    : PageComposition(1, Page1MarginsMm,
                       Artwork{nullptr, {0, 0}, 721, 1063}, page1Boxes())
 {
     setDrawing(drawFormPage1(*this));

@@ -5,30 +5,8 @@
 #include "files/print_settings.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// Positions are whole points in an int; settings far out of range must not
-// wrap around, so the sums are taken wide and kept within int.
-int clampToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    constexpr double lo = std::numeric_limits<int>::min();
-    constexpr double hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(value, lo, hi));
-}
-
-int shifted(int position, qint64 shift)
-{
-    return clampToInt(static_cast<double>(position) + static_cast<double>(shift));
-}
-
-} // namespace
 
 PageComposition::PageComposition(int pageNumber, QMarginsF marginsMm, Artwork artwork,
                                  std::vector<TextBox> boxes)
@@ -90,6 +68,8 @@ std::vector<Placement *> PageComposition::elements()
     std::vector<Placement *> all{&m_reportPage, &m_band, &QRImageFormularz.at};
     for (TextBox &b : m_boxes)
         all.push_back(&b.at);
+    for (CrossMark &m : m_marks)
+        all.push_back(&m.at);
     return all;
 }
 
@@ -110,16 +90,12 @@ void PageComposition::ZastosujOpcjeWydruku(const PrintSettings &settings)
     PrzywrocPolozenia();
 
     QRImageFormularz.visible = false;
-    // The scale is held in single precision, as the form's settings always were.
-    // A factor beyond the range of single precision would not convert.
-    constexpr double floatMax = std::numeric_limits<float>::max();
-    const double factor = static_cast<float>(std::clamp(settings.scaleY, -floatMax, floatMax));
     for (Placement *p : elements()) {
         KolejkaPolozen.enqueue(p->left);
-        p->left = shifted(p->left, settings.shiftX);
         KolejkaPolozen.enqueue(p->top);
-        const int scaled = clampToInt(std::trunc(p->top * factor));
-        p->top = shifted(scaled, settings.shiftY);
+        const QPoint placed = placedOnForm({p->left, p->top}, settings);
+        p->left = placed.x();
+        p->top = placed.y();
     }
 }
 

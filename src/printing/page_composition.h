@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/print_settings.h"
+
 #include <QMarginsF>
 #include <QPointF>
 #include <QQueue>
@@ -10,7 +12,6 @@
 
 class FieldAccess;
 struct FormDrawing;
-struct PrintSettings;
 
 // A printed page as data: the report page, its one band, the artwork beneath
 // and the text boxes laid over the form's fields. Every Left and Top is in
@@ -48,6 +49,15 @@ struct TextBox
     BoxAlign align;
     BoxFont font;
     QString text;      // rewritten at every composition
+    bool outlined = false;  // a thin frame along its edges (the test sheet)
+};
+
+// A cross whose centre stands at `at` (band-anchored), with its label to the
+// right; it moves with the settings like a box. Only the test sheet has them.
+struct CrossMark
+{
+    Placement at;
+    QString label;
 };
 
 struct Artwork
@@ -58,10 +68,6 @@ struct Artwork
     int height;
     bool visible = true;
 };
-
-// 1 layout point = 1/96 inch.
-inline constexpr double PointsPerInch = 96.0;
-inline constexpr double MmPerPoint = 25.4 / PointsPerInch;
 
 class PageComposition
 {
@@ -81,11 +87,12 @@ public:
 
     const Artwork &artwork() const { return QRImageFormularz; }
     const std::vector<TextBox> &boxes() const { return m_boxes; }
+    const std::vector<CrossMark> &marks() const { return m_marks; }
     TextBox *box(const QString &name);
     const TextBox *box(const QString &name) const;
 
     // Where every element stands, in the page's element order: the report
-    // page, the band, the artwork, then every box.
+    // page, the band, the artwork, every box, then every mark.
     std::vector<Placement> placements() const;
 
     // Shifts and scales every element for printing onto a pre-printed form,
@@ -101,6 +108,8 @@ protected:
     // The drawing is built around the boxes, so it comes once they stand.
     void setDrawing(std::shared_ptr<const FormDrawing> drawing) { QRImageFormularz.drawing = std::move(drawing); }
     void setText(const QString &boxName, const QString &text);
+    void addBox(TextBox box) { m_boxes.push_back(std::move(box)); }
+    void addMark(CrossMark mark) { m_marks.push_back(std::move(mark)); }
     // Fills this page's boxes from the positions of the table: a text as it
     // stands, a choice as "x" in the box of its entry ("_1" for the first,
     // "_2" for any other), a check mark as "x". A position with no box on
@@ -119,4 +128,5 @@ private:
     Placement m_band;
     Artwork QRImageFormularz;
     std::vector<TextBox> m_boxes;
+    std::vector<CrossMark> m_marks;
 };

@@ -84,6 +84,30 @@ void paintDrawing(QPainter &painter, const FormDrawing &drawing, QPointF origin,
     painter.restore();
 }
 
+// Half a layout point: thin, yet not lost by a laser printer.
+constexpr double ThinLine = 0.5;
+
+// A cross with arms of CrossArm points each way, its label CrossArm +
+// LabelGap points right of its centre, centred on its horizontal arm.
+constexpr double CrossArm = 12.0;
+constexpr double LabelGap = 4.0;
+
+void paintMark(QPainter &painter, const CrossMark &mark, QPointF origin, double scale)
+{
+    const QPointF centre = (origin + QPointF(mark.at.left, mark.at.top)) * scale;
+    const double arm = CrossArm * scale;
+    painter.save();
+    painter.setPen(QPen(Qt::black, ThinLine * scale));
+    painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
+    painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
+    const QFont font = fontFor(BoxFont::Sans11);
+    const QFontMetricsF metrics(font, painter.device());
+    painter.setFont(font);
+    painter.drawText(centre + QPointF(arm + LabelGap * scale, (metrics.ascent() - metrics.descent()) / 2),
+                     mark.label);
+    painter.restore();
+}
+
 // One line of a box, laid out at the box's width with its alignment.
 struct BoxLine
 {
@@ -112,6 +136,14 @@ BoxLine layoutLine(const QString &text, const QFont &font, QPaintDevice *device,
 // the box's height are printed.
 void paintBox(QPainter &painter, const TextBox &box, QPointF origin, double scale)
 {
+    if (box.outlined) {
+        painter.save();
+        painter.setPen(QPen(Qt::black, ThinLine * scale));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF((origin.x() + box.at.left) * scale, (origin.y() + box.at.top) * scale,
+                                box.width * scale, box.height * scale));
+        painter.restore();
+    }
     if (box.text.isEmpty())
         return;
     const QFont font = fontFor(box.font);
@@ -235,6 +267,8 @@ void paintPage(QPainter &painter, const PageComposition &page)
     for (const TextBox &box : page.boxes())
         if (box.anchor == Anchor::Page)
             paintBox(painter, box, QPointF(0, 0), scale);
+    for (const CrossMark &mark : page.marks())
+        paintMark(painter, mark, band, scale);
     painter.restore();
 }
 

@@ -1,8 +1,15 @@
 #include "files/ui/form_opcje.h"
 
 #include "windows/command.h"
+#include "windows/platform.h"
+#include "declaration/declaration.h"
+#include "files/print_calibration.h"
 #include "files/print_settings.h"
 #include "files/program_folder.h"
+#include "files/ui/calibration_dialog.h"
+#include "printing/calibration_sheet.h"
+#include "printing/print_job.h"
+#include "printing/ui/print_preview.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSvgRenderer>
 
@@ -102,15 +110,37 @@ TFormOpcje::TFormOpcje(QWidget *parent)
     Image1->setGeometry(238, 8, 180, 180);
     Image1->setPixmap(sheetPicture(Image1->size(), devicePixelRatioF()));
 
+    // Right of the heading of the fields it fills in.
+    ButtonTestSheet = new QPushButton(u"Wydruk próbny ..."_s, GroupBox1);
+    ButtonTestSheet->setObjectName(u"ButtonTestSheet"_s);
+    ButtonTestSheet->setGeometry(140, 41, 94, 22);
+    ButtonTestSheet->setAutoDefault(false);
+    ButtonTestSheet->setAccessibleName(u"Wydruk próbny"_s);
+    ButtonTestSheet->setAccessibleDescription(
+        u"Drukuje arkusz z ramkami pól i dwoma krzyżykami przy wpisanych ustawieniach; "
+        "z pomiaru krzyżyków program wylicza przesunięcia i skalowanie."_s);
+    ButtonTestSheet->setToolTip(ButtonTestSheet->accessibleDescription());
+
+    m_calibration = new CalibrationDialog(this);
+    m_calibration->setFont(small);
+    connect(m_calibration, &CalibrationDialog::settingsComputed, this,
+            [this](const PrintSettingsTexts &texts) {
+                EditX->setText(texts.x);
+                EditY->setText(texts.y);
+                EditWsp->setText(texts.scale);
+            });
+
     setTabOrder(CheckWydrukNaOrg, EditX);
     setTabOrder(EditX, EditY);
     setTabOrder(EditY, EditWsp);
     setTabOrder(EditWsp, ButtonOK);
     setTabOrder(ButtonOK, ButtonAnuluj);
+    setTabOrder(ButtonAnuluj, ButtonTestSheet);
 
     connect(CheckWydrukNaOrg, &QCheckBox::toggled, this, &TFormOpcje::CheckWydrukNaOrgClick);
     connect(ButtonOK, &QPushButton::clicked, this, &TFormOpcje::ButtonOKClick);
     connect(ButtonAnuluj, &QPushButton::clicked, this, &TFormOpcje::ButtonAnulujClick);
+    connect(ButtonTestSheet, &QPushButton::clicked, this, &TFormOpcje::ButtonTestSheetClick);
 }
 
 void TFormOpcje::WczytajOpcje()
@@ -139,6 +169,7 @@ void TFormOpcje::CheckWydrukNaOrgClick()
     EditX->setEnabled(onForm);
     EditY->setEnabled(onForm);
     EditWsp->setEnabled(onForm);
+    ButtonTestSheet->setEnabled(onForm);
 }
 
 void TFormOpcje::ButtonOKClick()
@@ -151,6 +182,35 @@ void TFormOpcje::ButtonOKClick()
 void TFormOpcje::ButtonAnulujClick()
 {
     reject();
+}
+
+QPrintPreviewDialog *TFormOpcje::testSheetPreview() const
+{
+    return m_testSheetPreview.data();
+}
+
+void TFormOpcje::ButtonTestSheetClick()
+{
+    runCommand(this, [this] {
+        // The settings as typed, read as printing reads them; the file is
+        // not touched until "OK".
+        const PrintSettings typed = printSettingsOf(
+            {true, EditX->text(), EditY->text(), EditWsp->text()});
+        CalibrationSheet sheet(typed);
+        const CalibrationMarks marks = sheet.calibrationMarks();
+        if (const QString problem = testSheetProblem(marks, typed); !problem.isEmpty()) {
+            platform().showMessage(this, problem);
+            return;
+        }
+        {
+            const TDeklaracja nothing;
+            PrintJob job({&sheet}, nothing, typed);
+            showPreviewUntilClosed(job, sheet, this, u"Wydruk próbny"_s, u"Lorqa - wydruk próbny"_s,
+                                   Qt::WindowModal, m_testSheetPreview);
+        }
+        m_calibration->start(marks, typed);
+        m_calibration->open();
+    });
 }
 
 void TFormOpcje::FormShow()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
+class CalibrationDialog;
 class QCheckBox;
+class QPrintPreviewDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,11 +37,20 @@ public:
     QPushButton *ButtonOK;
     QPushButton *ButtonAnuluj;
     QLabel *Image1;
+    // Prints the test sheet with the settings as typed, then asks for the
+    // measurements and puts the settings they call for into the fields.
+    QPushButton *ButtonTestSheet;
+
+    // The test sheet's preview while it is open, then the dialog asking for
+    // the measurements.
+    QPrintPreviewDialog *testSheetPreview() const;
+    CalibrationDialog *calibrationDialog() const { return m_calibration; }
 
 public Q_SLOTS:
     void CheckWydrukNaOrgClick();
     void ButtonOKClick();
     void ButtonAnulujClick();
+    void ButtonTestSheetClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -50,4 +62,6 @@ private:
     void FormShow();
 
     QString m_settingsPath;
+    QPointer<QPrintPreviewDialog> m_testSheetPreview;
+    CalibrationDialog *m_calibration;
 };

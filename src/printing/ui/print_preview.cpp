@@ -54,46 +54,52 @@ void PagePrinter::printPage(int page)
 
     PageComposition &composed = composition(page);
     PrintJob job({&composed}, m_fields, readPrintSettings(m_settingsPath));
+    showPreviewUntilClosed(job, composed, m_parent, u"Podgląd wydruku - strona %1"_s.arg(page),
+                           u"Deklaracja VAT - strona %1"_s.arg(page), Qt::NonModal,
+                           m_previews[page - 1]);
+}
 
+void showPreviewUntilClosed(PrintJob &job, const PageComposition &layout, QWidget *parent,
+                            const QString &title, const QString &documentName,
+                            Qt::WindowModality modality, QPointer<QPrintPreviewDialog> &preview)
+{
     QPrinter printer(QPrinter::HighResolution);
-    setPageLayoutFor(printer, composed);
+    setPageLayoutFor(printer, layout);
     // One copy, one-sided, from the automatic bin, whatever the printer's own
     // defaults; the print dialog may still change them.
     printer.setCopyCount(1);
     printer.setDuplex(QPrinter::DuplexNone);
     printer.setPaperSource(QPrinter::Auto);
-    printer.setDocName(u"Deklaracja VAT - strona %1"_s.arg(page));
+    printer.setDocName(documentName);
 
-    auto *preview = new QPrintPreviewDialog(&printer, m_parent);
-    preview->setAttribute(Qt::WA_DeleteOnClose, false);
-    preview->setWindowModality(Qt::NonModal);
-    preview->setWindowTitle(u"Podgląd wydruku - strona %1"_s.arg(page));
-    sizePreviewForReading(*preview);
-    m_previews[page - 1] = preview;
+    auto *dialog = new QPrintPreviewDialog(&printer, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setWindowModality(modality);
+    dialog->setWindowTitle(title);
+    sizePreviewForReading(*dialog);
+    preview = dialog;
 
     // Every composition, for the preview and again for printing from it,
-    // fills the page from the declaration as it is at that moment.
-    connect(preview, &QPrintPreviewDialog::paintRequested, preview,
-            [this, &job](QPrinter *target) { compose(job, target); });
+    // fills the page from the declaration as it is at that moment. Nothing
+    // may leave the handler: it runs inside the preview's event handling. An
+    // error shows the error box; the page stays as far as painted.
+    QPointer<QWidget> errorParent(parent);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [&job, errorParent](QPrinter *target) {
+                         runCommand(errorParent, [&] { job.paint(*target); });
+                     });
 
     QEventLoop waiting;
-    connect(preview, &QDialog::finished, &waiting, &QEventLoop::quit);
-    connect(preview, &QObject::destroyed, &waiting, &QEventLoop::quit);
-    preview->show();
-    // A preview closed while a command for the other page waited inside this
+    QObject::connect(dialog, &QDialog::finished, &waiting, &QEventLoop::quit);
+    QObject::connect(dialog, &QObject::destroyed, &waiting, &QEventLoop::quit);
+    dialog->show();
+    // A preview closed while a command for another page waited inside this
     // one may have been brought back before this loop could return: it is
     // done with only once it is closed for good.
-    while (m_previews[page - 1] && m_previews[page - 1]->isVisible())
+    while (preview && preview->isVisible())
         waiting.exec();
 
-    // A command for the other page may have been waiting inside this one; the
+    // A command for another page may have been waiting inside this one; the
     // preview is done with either way.
-    delete m_previews[page - 1].data();
-}
-
-void PagePrinter::compose(PrintJob &job, QPrinter *printer)
-{
-    // Nothing may leave this handler: it runs inside the preview's event
-    // handling. An error shows the error box; the page stays as far as painted.
-    runCommand(m_parent, [&] { job.paint(*printer); });
+    delete preview.data();
 }

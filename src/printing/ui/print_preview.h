@@ -11,8 +11,16 @@
 class FieldAccess;
 class PrintJob;
 class QPrintPreviewDialog;
-class QPrinter;
 class QWidget;
+
+// Shows the job's pages in Qt's print preview, from which the user prints,
+// and waits in an event loop of its own until the preview has been closed for
+// good; `preview` holds the window meanwhile. `layout` gives the paper and
+// margins the preview starts with. A failure while composing shows the error
+// box over `parent`.
+void showPreviewUntilClosed(PrintJob &job, const PageComposition &layout, QWidget *parent,
+                            const QString &title, const QString &documentName,
+                            Qt::WindowModality modality, QPointer<QPrintPreviewDialog> &preview);
 
 // The two printed pages, alive for the whole run, and the command that shows
 // one of them in Qt's print preview, from which the user prints.
@@ -46,7 +54,6 @@ public:
 
 private:
     PageComposition &composition(int page);
-    void compose(PrintJob &job, QPrinter *printer);
 
     FieldAccess &m_fields;
     QPointer<QWidget> m_parent;

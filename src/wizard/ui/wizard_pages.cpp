@@ -1,6 +1,8 @@
 #include "wizard/ui/wizard_pages.h"
 
 #include "declaration/positions.h"
+#include "windows/accessible_controls.h"
+#include "windows/nip_warning.h"
 #include "wizard/wizard_groups.h"
 #include "wizard/wizard_record.h"
 #include "wizard/wizard_rules.h"
@@ -148,6 +150,8 @@ private:
         w->setObjectName(name);
         if (!hint.isEmpty())
             w->setToolTip(hint);
+        if (const Position *p = findPosition(name))
+            describePosition(w, *p);
         w->setProperty(WizardHelpContextProperty, FieldHelpContext);
         takesFocus(w);
     }
@@ -181,11 +185,13 @@ private:
         return edit(name);
     }
 
-    QPushButton *smallButton(const QString &name, const QString &icon, const QString &hint, int helpContext)
+    QPushButton *smallButton(const QString &name, const QString &icon, const QString &hint, int helpContext,
+                             const QString &accessibleName)
     {
         auto *b = new QPushButton(QIcon(icon), QString());
         b->setObjectName(name);
         b->setToolTip(hint);
+        describeControl(b, accessibleName, hint);
         b->setFixedSize(24, 22);
         b->setAutoDefault(false);
         b->setProperty(WizardHelpContextProperty, helpContext);
@@ -197,11 +203,12 @@ private:
     {
         for (const HelpButton &h : wizardHelpButtons())
             if (h.beside == number)
-                return smallButton(h.name, u":/icons/help.svg"_s, h.hint, h.helpContext);
+                return smallButton(h.name, u":/icons/help.svg"_s, h.hint, h.helpContext, helpButtonName(h));
         for (const WizardCopyButton &c : wizardCopyButtons())
             if (c.copy.row == number) {
                 QPushButton *b = smallButton(c.copy.name, u":/icons/copy.svg"_s,
-                                             u"Przepisz nadwyżkę podatku."_s, FieldHelpContext);
+                                             u"Przepisz nadwyżkę podatku."_s, FieldHelpContext,
+                                             copyButtonName(c.copy));
                 b->setVisible(c.copy.visible);
                 return b;
             }
@@ -305,6 +312,7 @@ private:
                                          {u"RadioP_7_2"_s, u"Korekta"_s}}) {
             auto *radio = new QRadioButton(text);
             radio->setObjectName(name);
+            describeControl(radio, text, findPosition(u"p_7"_s)->hint);
             radio->setProperty(WizardHelpContextProperty, FieldHelpContext);
             purpose->addButton(radio);
             column->addWidget(radio);
@@ -316,6 +324,7 @@ private:
         load->setObjectName(u"ButtonLoad"_s);
         load->setAutoDefault(false);
         load->setToolTip(u"Wczytaj zapisaną deklarację"_s);
+        describeControl(load, load->text(), load->toolTip());
         takesFocus(load);
         auto *loadRow = new QHBoxLayout;
         loadRow->addWidget(load);
@@ -378,7 +387,16 @@ private:
             grid->addWidget(label(rightCaption), row, 2);
             grid->addWidget(field(right), row++, 3);
         };
-        wide(u"p_1"_s, u"NIP"_s);
+        // The NIP keeps its width; the warning of a wrong check digit stands
+        // to its right when there is one.
+        grid->addWidget(label(u"NIP"_s), row, 0);
+        auto *nip = new QHBoxLayout;
+        QWidget *nipField = field(u"p_1"_s);
+        nipField->setFixedWidth(170);
+        nip->addWidget(nipField);
+        nip->addWidget(new NipWarning(nipField));
+        nip->addStretch(1);
+        grid->addLayout(nip, row++, 1, 1, 3);
         wide(u"p_6"_s, u"Urząd skarbowy"_s);
         wide(u"p_8"_s, u"Rodzaj podatnika"_s);
         wide(u"p_9"_s, u"Nazwa / nazwisko i imię"_s);
@@ -411,6 +429,7 @@ private:
             auto *b = new QPushButton(text);
             b->setObjectName(name);
             b->setToolTip(hint);
+            describeControl(b, text, hint);
             b->setAutoDefault(false);
             buttons->addWidget(b);
             takesFocus(b);
@@ -438,6 +457,7 @@ private:
         for (int n : questions) {
             auto *box = new QCheckBox(captions[n]);
             withHint(box, WizardQuestionNames[n - 1], u"Zaznacz pole"_s);
+            describeControl(box, captions[n], box->toolTip());
             column->addWidget(box);
         }
         if (*std::prev(questions.end()) == 4) {

@@ -244,6 +244,7 @@ private:
         caption->setFont(smaller(caption->font()));
         box->addWidget(caption);
         QWidget *control = field(p);
+        labelControl(caption, control);
         if (p.name == u"p_1"_s) {
             // The NIP keeps its width; the warning of a wrong check digit
             // stands to its right when there is one.
@@ -497,7 +498,7 @@ private:
         b->setObjectName(n.name);
         b->setToolTip(n.hint);
         b->setStatusTip(n.hint);
-        describeControl(b, n.hint);
+        describeControl(b, u"Następna strona"_s, n.hint);
         b->setProperty(HelpContextProperty, n.helpContext);
         b->setIconSize(QSize(32, 16));
         b->setFixedSize(75, 25);

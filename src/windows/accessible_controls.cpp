@@ -5,6 +5,7 @@
 #include "windows/help_topics.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,6 +24,12 @@ void describeControl(QWidget *control, const QString &name, const QString &descr
 void describePosition(QWidget *control, const Position &position)
 {
     describeControl(control, accessibleName(position), position.hint);
+}
+
+void labelControl(QLabel *label, QWidget *control)
+{
+    label->setBuddy(control);
+    label->setAccessibleName(control->accessibleName());
 }
 
 QString helpButtonName(const HelpButton &button)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 struct Position;
 struct HelpButton;
@@ -16,6 +17,11 @@ void describePosition(QWidget *control, const Position &position);
 // Any control: the name saying what it is for, the description what it does
 // (both spoken as spokenText() writes them).
 void describeControl(QWidget *control, const QString &name, const QString &description = {});
+
+// Makes the label the control's label for a screen reader, with the
+// control's name: on Linux a list is named by its label (its own name is the
+// entry chosen). Call after the control was described.
+void labelControl(QLabel *label, QWidget *control);
 
 // "Pomoc: zobacz artykuł 129 ustawy"
 QString helpButtonName(const HelpButton &button);

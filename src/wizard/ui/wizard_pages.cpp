@@ -376,22 +376,32 @@ private:
         grid->setColumnStretch(1, 1);
         grid->setColumnStretch(3, 1);
         int row = 0;
+        // Each field with its caption as its label.
+        const auto labelled = [&](const QString &name, const QString &caption) {
+            QLabel *l = label(caption);
+            QWidget *f = field(name);
+            labelControl(l, f);
+            return std::pair{l, f};
+        };
         const auto wide = [&](const QString &name, const QString &caption) {
-            grid->addWidget(label(caption), row, 0);
-            grid->addWidget(field(name), row++, 1, 1, 3);
+            const auto [l, f] = labelled(name, caption);
+            grid->addWidget(l, row, 0);
+            grid->addWidget(f, row++, 1, 1, 3);
         };
         const auto pair = [&](const QString &left, const QString &leftCaption, const QString &right,
                               const QString &rightCaption) {
-            grid->addWidget(label(leftCaption), row, 0);
-            grid->addWidget(field(left), row, 1);
-            grid->addWidget(label(rightCaption), row, 2);
-            grid->addWidget(field(right), row++, 3);
+            const auto [l1, f1] = labelled(left, leftCaption);
+            const auto [l2, f2] = labelled(right, rightCaption);
+            grid->addWidget(l1, row, 0);
+            grid->addWidget(f1, row, 1);
+            grid->addWidget(l2, row, 2);
+            grid->addWidget(f2, row++, 3);
         };
         // The NIP keeps its width; the warning of a wrong check digit stands
         // to its right when there is one.
-        grid->addWidget(label(u"NIP"_s), row, 0);
+        const auto [nipLabel, nipField] = labelled(u"p_1"_s, u"NIP"_s);
+        grid->addWidget(nipLabel, row, 0);
         auto *nip = new QHBoxLayout;
-        QWidget *nipField = field(u"p_1"_s);
         nipField->setFixedWidth(170);
         nip->addWidget(nipField);
         nip->addWidget(new NipWarning(nipField));
@@ -414,12 +424,14 @@ private:
         person->setVerticalSpacing(3);
         person->setColumnStretch(1, 1);
         person->setColumnStretch(3, 1);
-        person->addWidget(label(u"Imię"_s), 0, 0);
-        person->addWidget(field(u"p_72"_s), 0, 1);
-        person->addWidget(label(u"Nazwisko "_s), 0, 2);
-        person->addWidget(field(u"p_73"_s), 0, 3);
-        person->addWidget(label(u"Telefon kontaktowy "_s), 1, 0);
-        person->addWidget(field(u"p_75"_s), 1, 1);
+        int cell = 0;
+        for (const auto &[name, caption] : {std::pair{u"p_72"_s, u"Imię"_s}, {u"p_73"_s, u"Nazwisko "_s},
+                                            {u"p_75"_s, u"Telefon kontaktowy "_s}}) {
+            const auto [l, f] = labelled(name, caption);
+            person->addWidget(l, cell / 2, cell % 2 * 2);
+            person->addWidget(f, cell / 2, cell % 2 * 2 + 1);
+            ++cell;
+        }
         column->addLayout(person);
         column->addStretch(1);
         auto *buttons = new QHBoxLayout;

@@ -66,7 +66,11 @@ void NipWarning::setWarning(const QString &warning)
     m_warning = warning;
     m_text->setText(warning);
     setVisible(!warning.isEmpty());
-    m_field->setAccessibleDescription(warning.isEmpty() ? m_fieldDescription : warning);
+    const QString description = warning.isEmpty() ? m_fieldDescription : warning;
+    m_field->setAccessibleDescription(description);
+    // The text part of an editable list has the focus while the user types.
+    if (auto *box = qobject_cast<QComboBox *>(m_field); box && box->lineEdit())
+        box->lineEdit()->setAccessibleDescription(description);
     Q_EMIT changed(warning);
 }
 

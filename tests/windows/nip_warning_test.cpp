@@ -53,7 +53,9 @@ class NipWarningTest : public QObject
             QCOMPARE(status->text(), NipCheckDigitWarning);
         }
         // A screen reader hears it with the field.
-        QCOMPARE(f.find(u"p_1"_s)->accessibleDescription(), shown ? NipCheckDigitWarning : QString());
+        auto *nip = f.find<QComboBox>(u"p_1"_s);
+        QCOMPARE(nip->accessibleDescription(), shown ? NipCheckDigitWarning : QString());
+        QCOMPARE(nip->lineEdit()->accessibleDescription(), nip->accessibleDescription());
     }
 
 private Q_SLOTS:

@@ -1,5 +1,8 @@
 #include "app/banner.h"
 
+#include "windows/accessible_controls.h"
+
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,22 +17,23 @@ struct AreaSpec
     QString name;
     QRect rect;
     QString hint;
+    QString spokenName; // what a screen reader calls it: the label drawn under it, or its purpose
 };
 
 // Each lies over the label or logo of the drawing it stands for.
 const std::vector<AreaSpec> &areaSpecs()
 {
     static const std::vector<AreaSpec> specs{
-        {u"ImageButton1"_s, {68, 84, 95, 31}, u"Przejdź na stronę \"Nagłówek + dane\"."_s},
-        {u"ImageButton2"_s, {174, 84, 93, 31}, u"Przejdź na stronę \"Podatek należny\"."_s},
-        {u"ImageButton3"_s, {276, 84, 97, 31}, u"Przejdź na stronę \"Podatek naliczony\"."_s},
-        {u"ImageButton4"_s, {382, 84, 141, 31}, u"Przejdź na stronę \"Podsumowanie + pozostałe\"."_s},
-        {u"ImageButtonPolicz"_s, {534, 84, 41, 31}, u"Wylicz pola deklaracji."_s},
-        {u"ImageButtonKreator"_s, {580, 84, 45, 31}, u"Uruchom kreator wypełniania deklaracji."_s},
-        {u"ImageButtonStr1"_s, {630, 84, 51, 31}, u"Włącz drukowanie pierwszej strony deklaracji."_s},
-        {u"ImageButtonStr2"_s, {686, 84, 51, 31}, u"Włącz drukowanie drugiej strony deklaracji."_s},
-        {u"Image2"_s, {202, 16, 251, 53}, {}},
-        {u"Image3"_s, {510, 2, 263, 79}, {}},
+        {u"ImageButton1"_s, {68, 84, 95, 31}, u"Przejdź na stronę \"Nagłówek + dane\"."_s, u"Nagłówek + Dane"_s},
+        {u"ImageButton2"_s, {174, 84, 93, 31}, u"Przejdź na stronę \"Podatek należny\"."_s, u"Podatek należny"_s},
+        {u"ImageButton3"_s, {276, 84, 97, 31}, u"Przejdź na stronę \"Podatek naliczony\"."_s, u"Podatek naliczony"_s},
+        {u"ImageButton4"_s, {382, 84, 141, 31}, u"Przejdź na stronę \"Podsumowanie + pozostałe\"."_s, u"Podsumowanie + Pozostałe"_s},
+        {u"ImageButtonPolicz"_s, {534, 84, 41, 31}, u"Wylicz pola deklaracji."_s, u"Policz"_s},
+        {u"ImageButtonKreator"_s, {580, 84, 45, 31}, u"Uruchom kreator wypełniania deklaracji."_s, u"Kreator"_s},
+        {u"ImageButtonStr1"_s, {630, 84, 51, 31}, u"Włącz drukowanie pierwszej strony deklaracji."_s, u"Strona 1, wydruk"_s},
+        {u"ImageButtonStr2"_s, {686, 84, 51, 31}, u"Włącz drukowanie drugiej strony deklaracji."_s, u"Strona 2, wydruk"_s},
+        {u"Image2"_s, {202, 16, 251, 53}, {}, u"Strona internetowa producenta programu"_s},
+        {u"Image3"_s, {510, 2, 263, 79}, {}, u"Strona internetowa partnera"_s},
     };
     return specs;
 }
@@ -52,10 +56,34 @@ const std::array<MarkerSpec, 4> markerSpecs{{
 constexpr int PictureLeft = 1;
 constexpr int PictureTop = 1;
 
+// A click area is a button to a screen reader: it has a name and can be
+// pressed, though it takes no keyboard focus (the menu offers the same).
+class ClickAreaAccessible : public QAccessibleWidget
+{
+public:
+    explicit ClickAreaAccessible(ClickArea *area) : QAccessibleWidget(area, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            Q_EMIT static_cast<ClickArea *>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface *clickAreaAccessible(const QString &className, QObject *object)
+{
+    if (className == u"ClickArea"_s && object && object->isWidgetType())
+        return new ClickAreaAccessible(static_cast<ClickArea *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 ClickArea::ClickArea(QWidget *parent) : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(clickAreaAccessible), true);
+    Q_UNUSED(accessible);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -86,6 +114,7 @@ Banner::Banner(QWidget *parent)
         area->setGeometry(place.rect);
         area->setToolTip(place.hint);
         area->setStatusTip(place.hint);
+        describeControl(area, place.spokenName, place.hint);
     }
     for (const MarkerSpec &place : markerSpecs) {
         auto *marker = new QFrame(this);

@@ -1,6 +1,8 @@
 #include "app/form_pages.h"
 
 #include "app/help_buttons.h"
+#include "windows/accessible_controls.h"
+#include "windows/nip_warning.h"
 #include "windows/scroll_into_view.h"
 #include "declaration/entry_rules.h"
 #include "declaration/positions.h"
@@ -85,6 +87,7 @@ const std::vector<ColumnHeadings> &columnHeadings()
 constexpr int CaptionColumn = 0;
 constexpr int ButtonColumn = 3;
 constexpr int AmountWidth = 150;
+constexpr int NipWidth = 170;
 
 int amountColumn(AmountColumn c)
 {
@@ -178,6 +181,7 @@ private:
             w->setToolTip(p.hint);
             w->setStatusTip(p.hint);
         }
+        describePosition(w, p);
         w->setProperty(HelpContextProperty, FieldHelpContext);
         m_focus.append(w);
     }
@@ -239,7 +243,20 @@ private:
         QLabel *caption = label(p.caption, "number");
         caption->setFont(smaller(caption->font()));
         box->addWidget(caption);
-        box->addWidget(field(p));
+        QWidget *control = field(p);
+        labelControl(caption, control);
+        if (p.name == u"p_1"_s) {
+            // The NIP keeps its width; the warning of a wrong check digit
+            // stands to its right when there is one.
+            auto *line = new QHBoxLayout;
+            control->setFixedWidth(NipWidth);
+            line->addWidget(control);
+            line->addWidget(new NipWarning(control));
+            line->addStretch(1);
+            box->addLayout(line);
+        } else {
+            box->addWidget(control);
+        }
         box->addStretch(1);
         return frame;
     }
@@ -335,6 +352,7 @@ private:
         for (const HelpButton &h : mainWindowHelpButtons())
             if (h.beside == number) {
                 QPushButton *b = smallButton(h.name, u":/icons/help.svg"_s, h.hint);
+                describeControl(b, helpButtonName(h), h.hint);
                 b->setProperty(HelpContextProperty, h.helpContext);
                 return b;
             }
@@ -342,6 +360,7 @@ private:
             if (c.row == number) {
                 QPushButton *b = smallButton(c.name, u":/icons/copy.svg"_s,
                                              u"Przepisz nadwyżkę podatku."_s);
+                describeControl(b, copyButtonName(c), b->toolTip());
                 b->setProperty(HelpContextProperty, FieldHelpContext);
                 b->setVisible(c.visible);
                 return b;
@@ -479,6 +498,7 @@ private:
         b->setObjectName(n.name);
         b->setToolTip(n.hint);
         b->setStatusTip(n.hint);
+        describeControl(b, u"Następna strona"_s, n.hint);
         b->setProperty(HelpContextProperty, n.helpContext);
         b->setIconSize(QSize(32, 16));
         b->setFixedSize(75, 25);

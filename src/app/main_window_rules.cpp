@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "windows/command.h"
+#include "windows/nip_warning.h"
 #include "windows/platform.h"
 #include "declaration/calculation.h"
 #include "declaration/entry_rules.h"
@@ -10,8 +11,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,6 +55,23 @@ void TForm1::connectRules()
     }
     for (const QString &name : fieldsWithExitRule())
         findChild<QWidget *>(name)->installEventFilter(this);
+
+    // The warning of a wrong NIP stands beside p_1 and, while it lasts, in
+    // the status bar, where the hints of other fields do not hide it. A NIP
+    // that the program sets (a file loaded, the wizard's declaration) is
+    // checked at once.
+    auto *nipWarning = findChild<NipWarning *>(u"NipWarning"_s);
+    auto *nipStatus = new QLabel;
+    nipStatus->setObjectName(u"NipStatusWarning"_s);
+    nipStatus->setTextFormat(Qt::PlainText);
+    nipStatus->setStyleSheet(u"color: rgb(160, 0, 0); padding: 0 6px;"_s);
+    nipStatus->hide();
+    statusBar()->addPermanentWidget(nipStatus);
+    connect(nipWarning, &NipWarning::changed, nipStatus, [nipStatus](const QString &warning) {
+        nipStatus->setText(warning);
+        nipStatus->setVisible(!warning.isEmpty());
+    });
+    m_fields.onTextSet(u"p_1"_s, [nipWarning] { nipWarning->check(); });
 
     const std::pair<const char16_t *, void (TForm1::*)()> boxes[] = {
         {u"p_70_1", &TForm1::p_70_1Click},

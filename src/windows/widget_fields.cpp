@@ -63,6 +63,8 @@ void WidgetFields::setText(const QString &name, const QString &value)
         box->setEditText(value);
     else
         noSuchControl(name);
+    if (const auto rule = m_textSetRules.constFind(name); rule != m_textSetRules.cend())
+        (*rule)();
 }
 
 int WidgetFields::index(const QString &name) const
@@ -110,6 +112,12 @@ void WidgetFields::onMarkChanged(const QString &name, std::function<void(bool)> 
     if (!box)
         noSuchControl(name);
     QObject::connect(box, &QCheckBox::toggled, box, std::move(rule));
+}
+
+void WidgetFields::onTextSet(const QString &name, std::function<void()> rule)
+{
+    control(name); // a name without a field is a fault of the program
+    m_textSetRules.insert(name, std::move(rule));
 }
 
 void WidgetFields::mapChoice(const QString &name, std::function<int()> get, std::function<void(int)> set)

@@ -15,7 +15,7 @@ class QWidget;
 //
 // A window attaches its own rules by name: a rule that runs whenever a box's
 // mark changes (by the user or by the program, never when it is set to the
-// mark it has), and a choice that is held by other controls (the wizard's
+// mark it has), a rule that runs after the program set a text, and a choice that is held by other controls (the wizard's
 // purpose is a pair of radio buttons).
 class WidgetFields : public FieldAccess
 {
@@ -37,6 +37,10 @@ public:
     // Runs `rule` with the new mark each time the box's mark changes.
     void onMarkChanged(const QString &name, std::function<void(bool checked)> rule);
 
+    // Runs `rule` each time setText() has set the text of `name` (typing
+    // does not run it).
+    void onTextSet(const QString &name, std::function<void()> rule);
+
     // The choice `name` is read and set through these instead of a list.
     void mapChoice(const QString &name, std::function<int()> get, std::function<void(int)> set);
 
@@ -51,4 +55,5 @@ private:
     QSet<QString> m_extraNames;
     mutable QHash<QString, QWidget *> m_controls;
     QHash<QString, Choice> m_choices;
+    QHash<QString, std::function<void()>> m_textSetRules;
 };

@@ -1,8 +1,7 @@
 #include "core/support/fixtures.h"
 #include "declaration/positions.h"
 #include "files/declaration_file.h"
-#include "support/window_fixture.h"
-#include "wizard/ui/form_kreator.h"
+#include "support/wizard_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,57 +16,6 @@
 #include <QApplication>
 
 using namespace Qt::Literals::StringLiterals;
-
-// The wizard as the user meets it: opened from the main window, walked with
-// the mouse and the keyboard, the platform answering its dialogs.
-struct WizardFixture : WindowFixture
-{
-    WizardFixture() : wizard(*window, window.get())
-    {
-        window->setWizard(&wizard);
-        open();
-    }
-
-    void open()
-    {
-        wizard.show();
-        // The offscreen platform leaves the main window active otherwise.
-        QApplication::setActiveWindow(&wizard);
-        if (!QTest::qWaitForWindowActive(&wizard))
-            qWarning("the wizard did not become active");
-    }
-
-    template<typename T = QWidget>
-    T *control(const QString &name) const
-    {
-        T *w = wizard.findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s in the wizard", qPrintable(name));
-        return w;
-    }
-
-    void next() { QTest::mouseClick(wizard.ButtonNext, Qt::LeftButton); }
-    void back() { QTest::mouseClick(wizard.ButtonLast, Qt::LeftButton); }
-
-    void typeInto(const QString &name, const QString &keys)
-    {
-        QWidget *w = control(name);
-        w->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(w, keys);
-    }
-
-    // Ticks or unticks a box as a click would.
-    void mark(const QString &name, bool checked)
-    {
-        auto *box = control<QCheckBox>(name);
-        if (box->isChecked() != checked)
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    }
-
-    QString text(const QString &name) { return wizard.fields().text(name); }
-
-    TFormKreator wizard;
-};
 
 class WizardWindowTest : public QObject
 {

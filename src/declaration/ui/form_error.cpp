@@ -1,5 +1,7 @@
 #include "declaration/ui/form_error.h"
 
+#include "windows/accessible_controls.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -26,6 +28,10 @@ TFormError::TFormError(QWidget *parent)
     ButtonOk->setGeometry(224, 152, 75, 25);
     ButtonOk->setDefault(true);
     setTabOrder(ButtonAnuluj, ButtonOk);
+    describeControl(Memo1, u"Błędy wypełnienia formularza"_s,
+                    u"Błędy znalezione przed wydrukiem, po jednym w wierszu"_s);
+    describeControl(ButtonAnuluj, u"Anuluj drukowanie"_s);
+    describeControl(ButtonOk, u"OK, drukuj mimo błędów"_s);
 
     connect(ButtonOk, &QPushButton::clicked, this, &TFormError::ButtonOkClick);
     connect(ButtonAnuluj, &QPushButton::clicked, this, &TFormError::ButtonAnulujClick);

@@ -1,5 +1,6 @@
 #include "files/ui/form_opcje.h"
 
+#include "windows/accessible_controls.h"
 #include "windows/command.h"
 #include "windows/platform.h"
 #include "declaration/declaration.h"
@@ -110,15 +111,26 @@ TFormOpcje::TFormOpcje(QWidget *parent)
     Image1->setGeometry(238, 8, 180, 180);
     Image1->setPixmap(sheetPicture(Image1->size(), devicePixelRatioF()));
 
+    describeControl(CheckWydrukNaOrg, CheckWydrukNaOrg->text(),
+                    u"Drukuje sam tekst, bez rysunku formularza, przesunięty i przeskalowany"_s);
+    describeControl(EditX, u"Przesunięcie wydruku w poziomie (X) w punktach"_s,
+                    u"Liczba dodatnia przesuwa w prawo, ujemna w lewo; 96 punktów to cal"_s);
+    describeControl(EditY, u"Przesunięcie wydruku w pionie (Y) w punktach"_s,
+                    u"Liczba dodatnia przesuwa w dół, ujemna w górę; 96 punktów to cal"_s);
+    describeControl(EditWsp, u"Skalowanie w pionie (Y)"_s,
+                    u"1 to brak skalowania; 1,01 rozciąga wydruk w pionie o jeden procent"_s);
+    describeControl(ButtonOK, u"OK, zapisz opcje wydruku"_s);
+    describeControl(ButtonAnuluj, u"Anuluj, zamknij bez zapisywania"_s);
+    describeControl(Image1, u"Rysunek: arkusz A4 ze strzałkami przesunięcia X, Y i skalowania"_s);
+
     // Right of the heading of the fields it fills in.
     ButtonTestSheet = new QPushButton(u"Wydruk próbny ..."_s, GroupBox1);
     ButtonTestSheet->setObjectName(u"ButtonTestSheet"_s);
     ButtonTestSheet->setGeometry(140, 41, 94, 22);
     ButtonTestSheet->setAutoDefault(false);
-    ButtonTestSheet->setAccessibleName(u"Wydruk próbny"_s);
-    ButtonTestSheet->setAccessibleDescription(
-        u"Drukuje arkusz z ramkami pól i dwoma krzyżykami przy wpisanych ustawieniach; "
-        "z pomiaru krzyżyków program wylicza przesunięcia i skalowanie."_s);
+    describeControl(ButtonTestSheet, u"Wydruk próbny"_s,
+                    u"Drukuje arkusz z ramkami pól i dwoma krzyżykami przy wpisanych ustawieniach; "
+                    "z pomiaru krzyżyków program wylicza przesunięcia i skalowanie."_s);
     ButtonTestSheet->setToolTip(ButtonTestSheet->accessibleDescription());
 
     m_calibration = new CalibrationDialog(this);

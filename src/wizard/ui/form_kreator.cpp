@@ -8,9 +8,12 @@
 #include "wizard/wizard_files.h"
 #include "wizard/wizard_record.h"
 #include "wizard/wizard_rules.h"
+#include "declaration/accessible_names.h"
+#include "windows/accessible_controls.h"
 #include "windows/command.h"
 #include "windows/file_dialogs.h"
 #include "windows/help_topics.h"
+#include "windows/nip_warning.h"
 #include "windows/platform.h"
 
 #include <QApplication>
@@ -73,6 +76,7 @@ TFormKreator::TFormKreator(FieldAccess &mainWindow, QWidget *parent)
         auto *b = new QPushButton(text);
         b->setObjectName(name);
         b->setToolTip(hint);
+        describeControl(b, text, hint);
         b->setAutoDefault(false);
         b->setMinimumWidth(100);
         buttons->addWidget(b);
@@ -151,6 +155,11 @@ void TFormKreator::connectRules()
             m_fields.control(p.name)->installEventFilter(this);
     for (const QString &name : FieldsWithExitRule)
         m_fields.control(name)->installEventFilter(this);
+
+    // A NIP read from a file is checked at once; emptied on opening, its
+    // warning goes.
+    auto *nipWarning = findChild<NipWarning *>(u"NipWarning"_s);
+    m_fields.onTextSet(u"p_1"_s, [nipWarning] { nipWarning->check(); });
 }
 
 // ---- opening -------------------------------------------------------------
@@ -202,6 +211,7 @@ void TFormKreator::applyState(const WizardState &state)
     const bool pageChanged = state.page != m_state.page || PageControl1->currentIndex() != state.page - 1;
     m_state = state;
     ButtonNext->setText(nextCaption(state));
+    ButtonNext->setAccessibleName(spokenText(ButtonNext->text()));
     ButtonLast->setEnabled(state.backEnabled);
     if (pageChanged)
         showPage(state.page);

@@ -1,6 +1,8 @@
 #include "wizard/ui/wizard_pages.h"
 
 #include "declaration/positions.h"
+#include "windows/accessible_controls.h"
+#include "windows/nip_warning.h"
 #include "wizard/wizard_groups.h"
 #include "wizard/wizard_record.h"
 #include "wizard/wizard_rules.h"
@@ -148,6 +150,8 @@ private:
         w->setObjectName(name);
         if (!hint.isEmpty())
             w->setToolTip(hint);
+        if (const Position *p = findPosition(name))
+            describePosition(w, *p);
         w->setProperty(WizardHelpContextProperty, FieldHelpContext);
         takesFocus(w);
     }
@@ -181,11 +185,13 @@ private:
         return edit(name);
     }
 
-    QPushButton *smallButton(const QString &name, const QString &icon, const QString &hint, int helpContext)
+    QPushButton *smallButton(const QString &name, const QString &icon, const QString &hint, int helpContext,
+                             const QString &accessibleName)
     {
         auto *b = new QPushButton(QIcon(icon), QString());
         b->setObjectName(name);
         b->setToolTip(hint);
+        describeControl(b, accessibleName, hint);
         b->setFixedSize(24, 22);
         b->setAutoDefault(false);
         b->setProperty(WizardHelpContextProperty, helpContext);
@@ -197,11 +203,12 @@ private:
     {
         for (const HelpButton &h : wizardHelpButtons())
             if (h.beside == number)
-                return smallButton(h.name, u":/icons/help.svg"_s, h.hint, h.helpContext);
+                return smallButton(h.name, u":/icons/help.svg"_s, h.hint, h.helpContext, helpButtonName(h));
         for (const WizardCopyButton &c : wizardCopyButtons())
             if (c.copy.row == number) {
                 QPushButton *b = smallButton(c.copy.name, u":/icons/copy.svg"_s,
-                                             u"Przepisz nadwyżkę podatku."_s, FieldHelpContext);
+                                             u"Przepisz nadwyżkę podatku."_s, FieldHelpContext,
+                                             copyButtonName(c.copy));
                 b->setVisible(c.copy.visible);
                 return b;
             }
@@ -305,6 +312,7 @@ private:
                                          {u"RadioP_7_2"_s, u"Korekta"_s}}) {
             auto *radio = new QRadioButton(text);
             radio->setObjectName(name);
+            describeControl(radio, text, findPosition(u"p_7"_s)->hint);
             radio->setProperty(WizardHelpContextProperty, FieldHelpContext);
             purpose->addButton(radio);
             column->addWidget(radio);
@@ -316,6 +324,7 @@ private:
         load->setObjectName(u"ButtonLoad"_s);
         load->setAutoDefault(false);
         load->setToolTip(u"Wczytaj zapisaną deklarację"_s);
+        describeControl(load, load->text(), load->toolTip());
         takesFocus(load);
         auto *loadRow = new QHBoxLayout;
         loadRow->addWidget(load);
@@ -367,18 +376,37 @@ private:
         grid->setColumnStretch(1, 1);
         grid->setColumnStretch(3, 1);
         int row = 0;
+        // Each field with its caption as its label.
+        const auto labelled = [&](const QString &name, const QString &caption) {
+            QLabel *l = label(caption);
+            QWidget *f = field(name);
+            labelControl(l, f);
+            return std::pair{l, f};
+        };
         const auto wide = [&](const QString &name, const QString &caption) {
-            grid->addWidget(label(caption), row, 0);
-            grid->addWidget(field(name), row++, 1, 1, 3);
+            const auto [l, f] = labelled(name, caption);
+            grid->addWidget(l, row, 0);
+            grid->addWidget(f, row++, 1, 1, 3);
         };
         const auto pair = [&](const QString &left, const QString &leftCaption, const QString &right,
                               const QString &rightCaption) {
-            grid->addWidget(label(leftCaption), row, 0);
-            grid->addWidget(field(left), row, 1);
-            grid->addWidget(label(rightCaption), row, 2);
-            grid->addWidget(field(right), row++, 3);
+            const auto [l1, f1] = labelled(left, leftCaption);
+            const auto [l2, f2] = labelled(right, rightCaption);
+            grid->addWidget(l1, row, 0);
+            grid->addWidget(f1, row, 1);
+            grid->addWidget(l2, row, 2);
+            grid->addWidget(f2, row++, 3);
         };
-        wide(u"p_1"_s, u"NIP"_s);
+        // The NIP keeps its width; the warning of a wrong check digit stands
+        // to its right when there is one.
+        const auto [nipLabel, nipField] = labelled(u"p_1"_s, u"NIP"_s);
+        grid->addWidget(nipLabel, row, 0);
+        auto *nip = new QHBoxLayout;
+        nipField->setFixedWidth(170);
+        nip->addWidget(nipField);
+        nip->addWidget(new NipWarning(nipField));
+        nip->addStretch(1);
+        grid->addLayout(nip, row++, 1, 1, 3);
         wide(u"p_6"_s, u"Urząd skarbowy"_s);
         wide(u"p_8"_s, u"Rodzaj podatnika"_s);
         wide(u"p_9"_s, u"Nazwa / nazwisko i imię"_s);
@@ -396,12 +424,14 @@ private:
         person->setVerticalSpacing(3);
         person->setColumnStretch(1, 1);
         person->setColumnStretch(3, 1);
-        person->addWidget(label(u"Imię"_s), 0, 0);
-        person->addWidget(field(u"p_72"_s), 0, 1);
-        person->addWidget(label(u"Nazwisko "_s), 0, 2);
-        person->addWidget(field(u"p_73"_s), 0, 3);
-        person->addWidget(label(u"Telefon kontaktowy "_s), 1, 0);
-        person->addWidget(field(u"p_75"_s), 1, 1);
+        int cell = 0;
+        for (const auto &[name, caption] : {std::pair{u"p_72"_s, u"Imię"_s}, {u"p_73"_s, u"Nazwisko "_s},
+                                            {u"p_75"_s, u"Telefon kontaktowy "_s}}) {
+            const auto [l, f] = labelled(name, caption);
+            person->addWidget(l, cell / 2, cell % 2 * 2);
+            person->addWidget(f, cell / 2, cell % 2 * 2 + 1);
+            ++cell;
+        }
         column->addLayout(person);
         column->addStretch(1);
         auto *buttons = new QHBoxLayout;
@@ -411,6 +441,7 @@ private:
             auto *b = new QPushButton(text);
             b->setObjectName(name);
             b->setToolTip(hint);
+            describeControl(b, text, hint);
             b->setAutoDefault(false);
             buttons->addWidget(b);
             takesFocus(b);
@@ -438,6 +469,7 @@ private:
         for (int n : questions) {
             auto *box = new QCheckBox(captions[n]);
             withHint(box, WizardQuestionNames[n - 1], u"Zaznacz pole"_s);
+            describeControl(box, captions[n], box->toolTip());
             column->addWidget(box);
         }
         if (*std::prev(questions.end()) == 4) {

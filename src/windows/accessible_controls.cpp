@@ -1,0 +1,48 @@
+#include "windows/accessible_controls.h"
+
+#include "declaration/accessible_names.h"
+#include "declaration/entry_rules.h"
+#include "windows/help_topics.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+void describeControl(QWidget *control, const QString &name, const QString &description)
+{
+    control->setAccessibleName(spokenText(name));
+    control->setAccessibleDescription(spokenText(description));
+    // The text part of an editable list has the focus while the user types.
+    if (auto *box = qobject_cast<QComboBox *>(control); box && box->lineEdit()) {
+        box->lineEdit()->setAccessibleName(control->accessibleName());
+        box->lineEdit()->setAccessibleDescription(control->accessibleDescription());
+    }
+}
+
+void describePosition(QWidget *control, const Position &position)
+{
+    describeControl(control, accessibleName(position), position.hint);
+}
+
+void labelControl(QLabel *label, QWidget *control)
+{
+    label->setBuddy(control);
+    label->setAccessibleName(control->accessibleName());
+}
+
+QString helpButtonName(const HelpButton &button)
+{
+    QString hint = spokenText(button.hint);
+    if (!hint.isEmpty())
+        hint[0] = hint[0].toLower();
+    if (hint.endsWith(u'.'))
+        hint.chop(1);
+    return u"Pomoc: "_s + hint;
+}
+
+QString copyButtonName(const SurplusCopyButton &button)
+{
+    return u"Przepisz nadwyżkę podatku do pozycji "_s + QString::number(button.row);
+}

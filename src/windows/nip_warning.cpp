@@ -1,0 +1,87 @@
+#include "windows/nip_warning.h"
+
+#include "declaration/nip_check.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+
+using namespace Qt::Literals::StringLiterals;
+
+NipWarning::NipWarning(QWidget *field, QWidget *parent)
+    : QWidget(parent), m_field(field), m_fieldDescription(field->accessibleDescription())
+{
+    setObjectName(u"NipWarning"_s);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 0, 0, 0);
+    row->setSpacing(4);
+    auto *icon = new QLabel;
+    const int side = fontMetrics().height();
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
+    icon->setAccessibleName(u"Ostrzeżenie"_s);
+    m_text = new QLabel;
+    m_text->setObjectName(u"NipWarningText"_s);
+    m_text->setTextFormat(Qt::PlainText);
+    QPalette pal = m_text->palette();
+    pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    m_text->setPalette(pal);
+    row->addWidget(icon);
+    row->addWidget(m_text);
+    hide();
+
+    field->installEventFilter(this);
+    // Typing that mends the NIP takes the warning away at once; a new
+    // warning waits until the field is left.
+    QLineEdit *edit = qobject_cast<QLineEdit *>(field);
+    if (auto *box = qobject_cast<QComboBox *>(field))
+        edit = box->lineEdit();
+    if (edit)
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (!m_warning.isEmpty() && !nipCheckDigitFails(fieldText()))
+                setWarning(QString());
+        });
+}
+
+QString NipWarning::fieldText() const
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(m_field))
+        return edit->text();
+    if (auto *box = qobject_cast<QComboBox *>(m_field))
+        return box->currentText();
+    return {};
+}
+
+void NipWarning::check()
+{
+    setWarning(nipCheckDigitFails(fieldText()) ? NipCheckDigitWarning : QString());
+}
+
+void NipWarning::setWarning(const QString &warning)
+{
+    if (warning == m_warning)
+        return;
+    m_warning = warning;
+    m_text->setText(warning);
+    setVisible(!warning.isEmpty());
+    const QString description = warning.isEmpty() ? m_fieldDescription : warning;
+    m_field->setAccessibleDescription(description);
+    // The text part of an editable list has the focus while the user types.
+    if (auto *box = qobject_cast<QComboBox *>(m_field); box && box->lineEdit())
+        box->lineEdit()->setAccessibleDescription(description);
+    Q_EMIT changed(warning);
+}
+
+bool NipWarning::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::FocusOut) {
+        // A menu or another window taking over is not leaving the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && reason != Qt::MenuBarFocusReason)
+            check();
+    }
+    return QWidget::eventFilter(watched, event);
+}

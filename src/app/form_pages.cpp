@@ -125,6 +125,9 @@ public:
         m_layout = new QVBoxLayout(m_content);
         m_layout->setContentsMargins(10, 6, 10, 6);
         m_layout->setSpacing(3);
+        // Placed while empty: placing a filled page styles and measures
+        // every control of it once more.
+        m_scroll->setWidget(m_content);
     }
 
     QScrollArea *build()
@@ -137,7 +140,6 @@ public:
         }
         m_layout->addStretch(1);
         addNextButton();
-        m_scroll->setWidget(m_content);
         scrollFocusIntoView(m_scroll);
         return m_scroll;
     }

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -90,7 +91,10 @@ int main(int argc, char *argv[])
                                 [&] { sumAmounts(wizardTexts, results); }),
                  "≤ 3");
 
-    QTemporaryDir folder;
+    // In memory where there is such a folder, so that the disk's other work
+    // does not swamp the figure.
+    const QString shm = u"/dev/shm"_s;
+    QTemporaryDir folder(QFileInfo(shm).isWritable() ? shm + u"/lorqa-bench-XXXXXX"_s : QString());
     const QString path = folder.filePath(u"pelna.vat"_s);
     const QString copy = folder.filePath(u"kopia.vat"_s);
     ZapiszDeklaracje(declaration, path);
@@ -109,7 +113,8 @@ int main(int argc, char *argv[])
                          out.open(QIODevice::WriteOnly);
                          out.write(bytes);
                          out.commit();
-                     }),
+                     },
+                     9, 0.1),
                  "≤ 2");
     return found < 0;
 }

@@ -13,18 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QColor fillOf(Ground ground)
-{
-    switch (ground) {
-    case Ground::White: return Qt::white;
-    case Ground::Paper: return QColor(0xe9, 0xec, 0xef);
-    case Ground::Shade: return QColor(0xc9, 0xce, 0xd4);
-    case Ground::Tint: return QColor(0xdd, 0xe1, 0xe5);
-    case Ground::None: break;
-    }
-    return Qt::transparent;
-}
-
 QFont faceOf(const QString &family, double points, bool bold = false)
 {
     QFont font(family);
@@ -56,7 +44,7 @@ FloorPage floorPageOf(const PageComposition &composed, QPaintDevice *device)
     if (art.visible && art.drawing) {
         const QPointF corner = band + QPointF(art.at.left, art.at.top);
         for (const DrawnRect &r : art.drawing->rects)
-            page.frames.push_back({r.rect.translated(corner), fillOf(r.fill), r.pen});
+            page.frames.push_back({r.rect.translated(corner), groundColour(r.fill), r.pen});
         for (const DrawnLine &l : art.drawing->lines)
             page.lines.push_back({QLineF(l.from + corner, l.to + corner), l.pen});
         for (const Caption &caption : art.drawing->captions) {
@@ -106,7 +94,7 @@ void paintFloorPage(QPainter &painter, const FloorPage &page)
     painter.scale(page.scale, page.scale);
     for (const FloorPage::Frame &frame : page.frames) {
         painter.setPen(frame.pen > 0 ? QPen(Qt::black, frame.pen) : QPen(Qt::NoPen));
-        painter.setBrush(frame.fill);
+        painter.setBrush(frame.fill.alpha() > 0 ? QBrush(frame.fill) : QBrush(Qt::NoBrush));
         painter.drawRect(frame.rect);
     }
     for (const FloorPage::Line &line : page.lines) {

@@ -1,6 +1,8 @@
 #include "declaration/positions.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -209,18 +211,19 @@ const Position *findPosition(const QString &name)
     return p && p->name == name ? p : nullptr;
 }
 
-QString positionName(int number)
+const QString &positionName(int number)
 {
-    // Made once: the computations ask for positions by number all the time.
+    // Made once and handed out without a copy: the computations ask for
+    // positions by number all the time.
     static const std::array<QString, 100> names = [] {
         std::array<QString, 100> made;
         for (int n = 0; n < int(made.size()); ++n)
             made[n] = u"p_"_s + QString::number(n);
         return made;
     }();
-    if (number >= 0 && number < int(names.size()))
-        return names[number];
-    return u"p_"_s + QString::number(number);
+    if (number < 0 || number >= int(names.size()))
+        throw std::logic_error("no position has the number " + std::to_string(number));
+    return names[number];
 }
 
 QString pairPartner(const QString &name)

@@ -167,6 +167,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ok");
         QTest::newRow("Polish letters") << u"ĄĆĘŁŃÓŚŹŻąćęłńóśźż"_s << true;
         QTest::newRow("empty") << QString() << true;
+        QTest::newRow("plain ASCII") << u"ul. Prosta 12/3"_s << true;
         QTest::newRow("Cyrillic") << u"Жук"_s << false;
         QTest::newRow("emoji") << u"Firma 😀"_s << false;
         QTest::newRow("line break") << u"a\nb"_s << false;

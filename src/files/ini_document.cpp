@@ -146,14 +146,26 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
             break;
         start = end + 1;
     }
+    // Windows-1250 gives one character for every byte, so the file is decoded
+    // at once (opening a converter costs more than the decoding) and cut
+    // where its bytes were cut.
+    const QString text = decode(bytes);
+    const bool byteForByte = text.size() == bytes.size();
+    qsizetype from = 0;
+    for (Line &line : doc.m_lines) {
+        if (!byteForByte) {
+            line.decoded = decode(line.raw);
+            continue;
+        }
+        const qsizetype to = from + line.raw.size();
+        line.decoded = text.mid(from, line.raw.size());
+        from = to + (to < text.size() && text.at(to) == u'\r' ? 1 : 0) + 1;
+    }
     // A byte-order mark left by an editor must not hide the first section.
     if (!doc.m_lines.isEmpty() && doc.m_lines.first().raw.startsWith("\xEF\xBB\xBF"))
         doc.m_lines.first().decoded = decode(doc.m_lines.first().raw.mid(3));
-    for (Line &line : doc.m_lines) {
-        if (line.decoded.isNull())
-            line.decoded = decode(line.raw);
+    for (Line &line : doc.m_lines)
         line.classify();
-    }
     return doc;
 }
 

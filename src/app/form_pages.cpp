@@ -112,12 +112,21 @@ const char PageStyle[] = R"(
     QLabel[role="number"] { color: #303030; border: none; }
 )";
 
+// The window is given its size, so a page's size hint need not measure
+// every control on it; measuring all four pages cost start-up a third of its
+// time. The page is laid out when it is first shown.
+class PageScrollArea : public QScrollArea
+{
+public:
+    QSize sizeHint() const override { return QAbstractScrollArea::sizeHint(); }
+};
+
 class PageBuilder
 {
 public:
     PageBuilder(int page, QList<QWidget *> &focusChain) : m_page(page), m_focus(focusChain)
     {
-        m_scroll = new QScrollArea;
+        m_scroll = new PageScrollArea;
         m_scroll->setObjectName(u"TabSheet"_s + QString::number(page));
         m_scroll->setWidgetResizable(true);
         m_scroll->setFrameShape(QFrame::NoFrame);
@@ -128,6 +137,9 @@ public:
         m_layout = new QVBoxLayout(m_content);
         m_layout->setContentsMargins(10, 6, 10, 6);
         m_layout->setSpacing(3);
+        // Placed while empty: placing a filled page styles and measures
+        // every control of it once more.
+        m_scroll->setWidget(m_content);
     }
 
     QScrollArea *build()
@@ -140,7 +152,6 @@ public:
         }
         m_layout->addStretch(1);
         addNextButton();
-        m_scroll->setWidget(m_content);
         scrollFocusIntoView(m_scroll);
         return m_scroll;
     }

@@ -228,6 +228,8 @@ void TForm1::ImageButtonKreatorClick() { Kreator1Click(); }
 
 void TForm1::Kreator1Click()
 {
+    if (!m_wizard && m_makeWizard)
+        m_wizard = m_makeWizard();
     // Modal: the main window is inert until the wizard closes.
     if (m_wizard)
         m_wizard->exec();
@@ -271,6 +273,8 @@ void TForm1::Opcje1Click()
 
 void TForm1::Oprogramie1Click()
 {
+    if (!m_aboutDialog && m_makeAboutDialog)
+        m_aboutDialog = m_makeAboutDialog();
     if (m_aboutDialog)
         m_aboutDialog->exec();
 }
@@ -301,6 +305,19 @@ void TForm1::setAboutDialog(QDialog *dialog)
 {
     m_aboutDialog = dialog;
     m_aboutAction->setEnabled(dialog != nullptr);
+}
+
+void TForm1::setAboutDialog(std::function<QDialog *()> make)
+{
+    m_aboutDialog = nullptr;
+    m_makeAboutDialog = std::move(make);
+    m_aboutAction->setEnabled(m_makeAboutDialog != nullptr);
+}
+
+void TForm1::setWizard(std::function<QDialog *()> make)
+{
+    m_wizard = nullptr;
+    m_makeWizard = std::move(make);
 }
 
 // ---- files ---------------------------------------------------------------

@@ -47,6 +47,9 @@ public:
     void setOptionsDialog(QDialog *dialog);
     void setAboutDialog(QDialog *dialog);
     void setWizard(QDialog *wizard);
+    // Dialogs made when first opened, so that start-up does not pay for them.
+    void setAboutDialog(std::function<QDialog *()> make);
+    void setWizard(std::function<QDialog *()> make);
 
     int currentPage() const; // 1 to 4
 
@@ -137,6 +140,8 @@ private:
     QDialog *m_optionsDialog = nullptr;
     QDialog *m_aboutDialog = nullptr;
     QDialog *m_wizard = nullptr;
+    std::function<QDialog *()> m_makeAboutDialog;
+    std::function<QDialog *()> m_makeWizard;
     QAction *m_optionsAction = nullptr;
     QAction *m_aboutAction = nullptr;
 };

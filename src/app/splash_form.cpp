@@ -18,7 +18,13 @@ TSplashForm::TSplashForm(QWidget *parent)
 
 void TSplashForm::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    QSvgRenderer picture(u":/splash.svg"_s);
-    picture.render(&p, rect());
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QPixmap(size() * ratio);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter onPicture(&m_picture);
+        QSvgRenderer(u":/splash.svg"_s).render(&onPicture, QRectF(rect()));
+    }
+    QPainter(this).drawPixmap(0, 0, m_picture);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 // The picture shown while the windows are created: no border, always on top,
@@ -13,4 +14,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The picture drawn once: it is painted before the windows are created
+    // and again when the window system shows it.
+    QPixmap m_picture;
 };

@@ -25,6 +25,10 @@ double Zaokraglij(double step, double value)
 QString ZaokraglijTekst(double step, double value)
 {
     const double r = Zaokraglij(step, value);
+    // Whole złoty, the usual case, written as the general form would write
+    // them but without its cost.
+    if (r == std::trunc(r) && std::abs(r) < 1e15 && !(r == 0 && std::signbit(r)))
+        return QString::number(qint64(r));
     QString s = QString::number(r, 'g', 15);
     if (s.contains(u'e')) // beyond 15 digits: write it out in full
         s = QString::number(r, 'f', 0);

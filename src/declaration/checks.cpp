@@ -18,7 +18,11 @@ public:
 
     QString text(int n) const { return m_f.text(positionName(n)); }
     bool empty(int n) const { return text(n).isEmpty(); }
-    double V(int n) const { return empty(n) ? 0.0 : double(parseAmount(text(n))); }
+    double V(int n) const
+    {
+        const QString t = text(n);
+        return t.isEmpty() ? 0.0 : double(parseAmount(t));
+    }
 
     bool anyEmpty(std::initializer_list<int> numbers) const
     {
@@ -35,11 +39,7 @@ public:
             m_error = true;
         }
     }
-    void warning(bool found, const QString &line)
-    {
-        if (found)
-            m_lines.append(line);
-    }
+    void warning(const QString &line) { m_lines.append(line); }
 
     bool run();
 
@@ -91,8 +91,9 @@ bool Checks::run()
 
     for (auto [a, b] : {std::pair{25, 26}, {27, 28}, {29, 30}, {33, 34}, {35, 36}, {37, 38},
                         {39, 40}, {41, 42}, {47, 48}, {49, 50}, {51, 52}}) {
-        warning(empty(a) != empty(b),
-                u"Pola %1 i %2 powinny być wypełnione łącznie"_s.arg(a).arg(b));
+        // Formatted only when found.
+        if (empty(a) != empty(b))
+            warning(u"Pola %1 i %2 powinny być wypełnione łącznie"_s.arg(a).arg(b));
     }
     return m_error;
 }

@@ -16,6 +16,9 @@ const Position &require(const QString &name, bool ok(const Position &))
     return *p;
 }
 
+// Where a position's value is kept: its place in the table.
+qsizetype slotOf(const Position &p) { return &p - positions().data(); }
+
 bool isText(const Position &p) { return p.holdsText(); }
 bool isChoice(const Position &p) { return p.kind == PositionKind::Choice; }
 bool isBox(const Position &p)
@@ -33,52 +36,45 @@ void applyPairRule(FieldAccess &fields, const QString &name, bool checked)
 }
 
 TDeklaracja::TDeklaracja()
+    : m_texts(qsizetype(positions().size()))
+    , m_indexes(qsizetype(positions().size()), 0)
+    , m_checks(qsizetype(positions().size()), false)
 {
-    for (const Position &p : positions()) {
-        if (p.holdsText())
-            m_texts.insert(p.name, QString());
-        else if (p.kind == PositionKind::Choice)
-            m_indexes.insert(p.name, 0);
-        else
-            m_checks.insert(p.name, p.kind == PositionKind::YesNoBox && p.name.endsWith(u'2'));
-    }
+    for (const Position &p : positions())
+        if (p.kind == PositionKind::YesNoBox && p.name.endsWith(u'2'))
+            m_checks[slotOf(p)] = true;
 }
 
 QString TDeklaracja::text(const QString &name) const
 {
-    require(name, isText);
-    return m_texts.value(name);
+    return m_texts.at(slotOf(require(name, isText)));
 }
 
 void TDeklaracja::setText(const QString &name, const QString &value)
 {
-    require(name, isText);
-    m_texts[name] = value;
+    m_texts[slotOf(require(name, isText))] = value;
 }
 
 int TDeklaracja::index(const QString &name) const
 {
-    require(name, isChoice);
-    return m_indexes.value(name);
+    return m_indexes.at(slotOf(require(name, isChoice)));
 }
 
 void TDeklaracja::setIndex(const QString &name, int index)
 {
     const Position &p = require(name, isChoice);
     // Outside the list nothing is chosen, as in a drop-down list.
-    m_indexes[name] = (index >= 0 && index < p.items.size()) ? index : -1;
+    m_indexes[slotOf(p)] = (index >= 0 && index < p.items.size()) ? index : -1;
 }
 
 bool TDeklaracja::isChecked(const QString &name) const
 {
-    require(name, isBox);
-    return m_checks.value(name);
+    return m_checks.at(slotOf(require(name, isBox)));
 }
 
 void TDeklaracja::setChecked(const QString &name, bool checked)
 {
-    require(name, isBox);
-    bool &box = m_checks[name];
+    bool &box = m_checks[slotOf(require(name, isBox))];
     if (box == checked)
         return;
     box = checked;

@@ -2,7 +2,7 @@
 
 #include "declaration/field_access.h"
 
-#include <QHash>
+#include <QList>
 
 // The in-memory declaration: every position of the table with the defaults of
 // a new main window (texts empty, p_7 and p_8 at their first entry, the "Nie"
@@ -26,7 +26,9 @@ protected:
     virtual void markChanged(const QString &name, bool checked);
 
 private:
-    QHash<QString, QString> m_texts;
-    QHash<QString, int> m_indexes;
-    QHash<QString, bool> m_checks;
+    // One slot per position, in the table's order, so that a name is looked
+    // up once.
+    QList<QString> m_texts;
+    QList<int> m_indexes;
+    QList<bool> m_checks;
 };

@@ -1,6 +1,8 @@
 #include "declaration/positions.h"
 
-#include <QHash>
+#include <array>
+#include <stdexcept>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -185,18 +187,43 @@ const std::vector<Position> &positions()
 
 const Position *findPosition(const QString &name)
 {
-    static const QHash<QString, const Position *> byName = [] {
-        QHash<QString, const Position *> h;
-        for (const Position &p : positions())
-            h.insert(p.name, &p);
-        return h;
+    // Every access by name comes here, so the name is read rather than
+    // hashed: "p_", the number, and "_1" or "_2" for a box of a pair.
+    static const auto byNumber = [] {
+        std::array<std::array<const Position *, 3>, 100> table{};
+        for (const Position &p : positions()) {
+            const int box = p.kind != PositionKind::YesNoBox ? 0 : p.name.endsWith(u'1') ? 1 : 2;
+            table[p.number][box] = &p;
+        }
+        return table;
     }();
-    return byName.value(name, nullptr);
+    if (name.size() < 3 || name.at(0) != u'p' || name.at(1) != u'_')
+        return nullptr;
+    qsizetype i = 2;
+    int number = 0;
+    while (i < name.size() && i < 4 && name.at(i) >= u'0' && name.at(i) <= u'9')
+        number = number * 10 + (name.at(i++).unicode() - u'0');
+    int box = 0;
+    if (i + 2 == name.size() && name.at(i) == u'_')
+        box = name.at(i + 1) == u'1' ? 1 : name.at(i + 1) == u'2' ? 2 : 0;
+    const Position *p = byNumber[number][box];
+    // "p_025" or "p_25x" read as 25 but are no name of the table.
+    return p && p->name == name ? p : nullptr;
 }
 
-QString positionName(int number)
+const QString &positionName(int number)
 {
-    return u"p_"_s + QString::number(number);
+    // Made once and handed out without a copy: the computations ask for
+    // positions by number all the time.
+    static const std::array<QString, 100> names = [] {
+        std::array<QString, 100> made;
+        for (int n = 0; n < int(made.size()); ++n)
+            made[n] = u"p_"_s + QString::number(n);
+        return made;
+    }();
+    if (number < 0 || number >= int(names.size()))
+        throw std::logic_error("no position has the number " + std::to_string(number));
+    return names[number];
 }
 
 QString pairPartner(const QString &name)

@@ -59,8 +59,9 @@ const std::vector<Position> &positions();
 // The position of that name, or nullptr: "p_2", "p_3" and "p_74" find nothing.
 const Position *findPosition(const QString &name);
 
-// "p_" followed by the number in decimal.
-QString positionName(int number);
+// "p_" followed by the number in decimal; numbers 0 to 99 (any other is a
+// fault of the program and throws std::logic_error).
+const QString &positionName(int number);
 
 // The first and last amount position: every number in between is an amount.
 inline constexpr int FirstAmount = 20;

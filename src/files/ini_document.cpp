@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -25,8 +27,23 @@ void requireCodec(bool valid)
                          "nie można bezpiecznie czytać ani zapisywać plików."_s);
 }
 
+// Windows-1250 holds ASCII as it is. Opening a converter costs more than
+// converting a whole file and a save converts every value, so the ASCII texts
+// (keys, amounts, most values) pass without one.
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
 QString decode(const QByteArray &bytes)
 {
+    if (isAscii(QByteArrayView(bytes)))
+        return QString::fromLatin1(bytes);
     QStringDecoder decoder(Codepage);
     requireCodec(decoder.isValid());
     return decoder.decode(bytes);
@@ -34,9 +51,32 @@ QString decode(const QByteArray &bytes)
 
 QByteArray encode(const QString &text)
 {
+    if (isAscii(text))
+        return text.toLatin1();
     QStringEncoder encoder(Codepage);
     requireCodec(encoder.isValid());
     return encoder.encode(text);
+}
+
+// Names of sections and keys ignore case. Each save and load looks every key
+// up among all the others, so ASCII, nearly every name, is compared here and
+// only a name beyond it goes to Qt's case folding.
+bool sameName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (lower(x) != lower(y))
+            return false;
+    }
+    return true;
 }
 
 QString tooBig(const QString &path)
@@ -106,14 +146,26 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
             break;
         start = end + 1;
     }
+    // Windows-1250 gives one character for every byte, so the file is decoded
+    // at once (opening a converter costs more than the decoding) and cut
+    // where its bytes were cut.
+    const QString text = decode(bytes);
+    const bool byteForByte = text.size() == bytes.size();
+    qsizetype from = 0;
+    for (Line &line : doc.m_lines) {
+        if (!byteForByte) {
+            line.decoded = decode(line.raw);
+            continue;
+        }
+        const qsizetype to = from + line.raw.size();
+        line.decoded = text.mid(from, line.raw.size());
+        from = to + (to < text.size() && text.at(to) == u'\r' ? 1 : 0) + 1;
+    }
     // A byte-order mark left by an editor must not hide the first section.
     if (!doc.m_lines.isEmpty() && doc.m_lines.first().raw.startsWith("\xEF\xBB\xBF"))
         doc.m_lines.first().decoded = decode(doc.m_lines.first().raw.mid(3));
-    for (Line &line : doc.m_lines) {
-        if (line.decoded.isNull())
-            line.decoded = decode(line.raw);
+    for (Line &line : doc.m_lines)
         line.classify();
-    }
     return doc;
 }
 
@@ -140,7 +192,7 @@ std::optional<IniDocument::Range> IniDocument::findSection(const QString &sectio
 {
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const Line &line = m_lines[i];
-        if (!line.isSection || line.name.compare(section, Qt::CaseInsensitive) != 0)
+        if (!line.isSection || !sameName(line.name, section))
             continue;
         qsizetype end = i + 1;
         while (end < m_lines.size() && !m_lines[end].isSection)
@@ -154,7 +206,7 @@ std::optional<qsizetype> IniDocument::findKey(const Range &range, const QString 
 {
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
         const Line &line = m_lines[i];
-        if (line.isKey && line.name.compare(key, Qt::CaseInsensitive) == 0)
+        if (line.isKey && sameName(line.name, key))
             return i;
     }
     return std::nullopt;
@@ -192,6 +244,8 @@ bool IniDocument::encodable(const QString &text)
 {
     if (text.contains(u'\n') || text.contains(u'\r'))
         return false;
+    if (isAscii(text))
+        return true;
     QStringEncoder encoder(Codepage);
     requireCodec(encoder.isValid());
     const QByteArray bytes = encoder.encode(text);

@@ -4,7 +4,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class PageComposition;
@@ -50,6 +52,14 @@ struct Caption
     bool middle = false;  // centred in the area's height rather than from its top
 };
 
+// One line of a caption of the drawing as the renderer places it on the
+// device, in layout points from the artwork's corner: the rectangle spans
+// the line's advance and the font's ascent and descent.
+struct CaptionLine
+{
+    QString text;
+    QRectF rect;
+};
 struct FormDrawing
 {
     std::vector<DrawnRect> rects;  // painted in this order, so later ones lie on top
@@ -58,6 +68,11 @@ struct FormDrawing
 
     // The rectangle with this id; an empty one when there is none.
     QRectF rect(const QString &id) const;
+
+    // The captions' lines as the renderer lays them out at a resolution (dots
+    // per inch across and down), one list per caption: laying them out costs
+    // more than painting them, so it is done once per resolution.
+    mutable std::map<std::pair<int, int>, std::vector<std::vector<CaptionLine>>> laidOutCaptions;
 };
 
 // The two pages' drawings, built around the page's boxes: a character cell

@@ -39,18 +39,6 @@ QFont captionFont(const Caption &caption)
     return font;
 }
 
-QColor colourOf(Ground ground)
-{
-    switch (ground) {
-    case Ground::White: return Qt::white;
-    case Ground::Paper: return QColor(0xe9, 0xec, 0xef);
-    case Ground::Shade: return QColor(0xc9, 0xce, 0xd4);
-    case Ground::Tint: return QColor(0xdd, 0xe1, 0xe5);
-    case Ground::None: break;
-    }
-    return Qt::transparent;
-}
-
 // Shapes are scaled from layout points by the painter; text is placed in
 // device coordinates, so that each font keeps its own size on the device.
 void paintDrawing(QPainter &painter, const FormDrawing &drawing, QPointF origin, double scale)
@@ -62,7 +50,7 @@ void paintDrawing(QPainter &painter, const FormDrawing &drawing, QPointF origin,
         QPen pen(Qt::black, r.pen);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(r.pen > 0 ? pen : QPen(Qt::NoPen));
-        painter.setBrush(r.fill == Ground::None ? QBrush(Qt::NoBrush) : QBrush(colourOf(r.fill)));
+        painter.setBrush(r.fill == Ground::None ? QBrush(Qt::NoBrush) : QBrush(groundColour(r.fill)));
         painter.drawRect(r.rect);
     }
     for (const DrawnLine &l : drawing.lines) {
@@ -71,12 +59,20 @@ void paintDrawing(QPainter &painter, const FormDrawing &drawing, QPointF origin,
     }
     painter.restore();
 
+    QPaintDevice *device = painter.device();
+    auto &laidOut = drawing.laidOutCaptions[{device->logicalDpiX(), device->logicalDpiY()}];
+    if (laidOut.size() != drawing.captions.size()) {
+        laidOut.clear();
+        for (const Caption &caption : drawing.captions)
+            laidOut.push_back(captionLines(caption, device));
+    }
+
     painter.save();
     painter.setPen(Qt::black);
-    for (const Caption &caption : drawing.captions) {
-        painter.setFont(captionFont(caption));
-        const QFontMetricsF metrics(painter.font(), painter.device());
-        for (const CaptionLine &line : captionLines(caption, painter.device()))
+    for (size_t i = 0; i < drawing.captions.size(); ++i) {
+        painter.setFont(captionFont(drawing.captions[i]));
+        const QFontMetricsF metrics(painter.font(), device);
+        for (const CaptionLine &line : laidOut[i])
             painter.drawText(QPointF((origin.x() + line.rect.left()) * scale,
                                      (origin.y() + line.rect.top()) * scale + metrics.ascent()),
                              line.text);
@@ -166,6 +162,18 @@ void paintBox(QPainter &painter, const TextBox &box, QPointF origin, double scal
 }
 
 } // namespace
+
+QColor groundColour(Ground ground)
+{
+    switch (ground) {
+    case Ground::White: return Qt::white;
+    case Ground::Paper: return QColor(0xe9, 0xec, 0xef);
+    case Ground::Shade: return QColor(0xc9, 0xce, 0xd4);
+    case Ground::Tint: return QColor(0xdd, 0xe1, 0xe5);
+    case Ground::None: break;
+    }
+    return Qt::transparent;
+}
 
 std::vector<CaptionLine> captionLines(const Caption &caption, QPaintDevice *device)
 {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "printing/form_drawing.h"
+
+#include <QColor>
 #include <QRectF>
 #include <QStringList>
 
 #include <vector>
 
-struct Caption;
 class PageComposition;
 class QPagedPaintDevice;
 class QFontMetricsF;
@@ -26,12 +28,7 @@ void paintPage(QPainter &painter, const PageComposition &page);
 // where it meets the edge; at most maxLines lines.
 QStringList boxLines(const QString &text, const QFontMetricsF &metrics, double width, int maxLines);
 
-// One line of a caption of the drawing as the renderer places it on the
-// device, in layout points from the artwork's corner: the rectangle spans
-// the line's advance and the font's ascent and descent.
-struct CaptionLine
-{
-    QString text;
-    QRectF rect;
-};
+// The colour a ground of the drawing is filled with; transparent for none.
+QColor groundColour(Ground ground);
+
 std::vector<CaptionLine> captionLines(const Caption &caption, QPaintDevice *device);

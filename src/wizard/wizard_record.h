@@ -2,6 +2,7 @@
 
 #include "declaration/declaration.h"
 
+#include <QHash>
 #include <QStringList>
 
 // The names the wizard holds beyond the positions: its eight questions

@@ -106,6 +106,9 @@ private Q_SLOTS:
         QTest::newRow("step 1 drops decimals") << 1.0 << 12.46 << u"12"_s;
         QTest::newRow("no thousands separator") << 1.0 << 1234567.0 << u"1234567"_s;
         QTest::newRow("beyond 32 bits") << 1.0 << 25769803764.0 << u"25769803764"_s;
+        QTest::newRow("fifteen digits") << 1.0 << 999999999999999.0 << u"999999999999999"_s;
+        QTest::newRow("sixteen digits") << 1.0 << 1e15 << u"1000000000000000"_s;
+        QTest::newRow("negative, fifteen digits") << 1.0 << -999999999999999.0 << u"-999999999999999"_s;
         QTest::newRow("more than 15 digits") << 1.0 << 1e16 << u"10000000000000000"_s;
     }
     void roundsToText()

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <stdexcept>
+
 using namespace Qt::Literals::StringLiterals;
 
 class DeclarationTest : public QObject
@@ -42,6 +44,15 @@ private Q_SLOTS:
         QTest::newRow("p_70 is a pair, not a field") << u"p_70"_s << false;
         QTest::newRow("p_70_1") << u"p_70_1"_s << true;
         QTest::newRow("case matters") << u"P_25"_s << false;
+        QTest::newRow("p_1") << u"p_1"_s << true;
+        QTest::newRow("leading zero") << u"p_025"_s << false;
+        QTest::newRow("trailing letter") << u"p_25x"_s << false;
+        QTest::newRow("three digits") << u"p_100"_s << false;
+        QTest::newRow("a box of a field") << u"p_25_1"_s << false;
+        QTest::newRow("no third box") << u"p_70_3"_s << false;
+        QTest::newRow("no number") << u"p_"_s << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("other digits") << u"p_\u0662\u0665"_s << false;
     }
     void lookups()
     {
@@ -51,6 +62,15 @@ private Q_SLOTS:
         QCOMPARE(p != nullptr, found);
         if (p && name.size() == 4 && name[2].isDigit() && name.mid(2).toInt() >= FirstAmount)
             QVERIFY(p->isAmount());
+    }
+
+    void namesOfNumbers()
+    {
+        QCOMPARE(positionName(25), u"p_25"_s);
+        QCOMPARE(positionName(1), u"p_1"_s);
+        // Only a fault of the program asks for a number beyond two digits.
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, positionName(100));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, positionName(-1));
     }
 
     void listsAndFilters()

@@ -45,6 +45,12 @@ private Q_SLOTS:
             << QByteArray("[dane]\r\n4_Kwarta\xB3=3\r\nx=\xA3\xF3\xBF\r\n") << u"dane"_s << u"x"_s << u"Łóż"_s;
         QTest::newRow("Polish key, other case")
             << QByteArray("[dane]\r\n4_Kwarta\xB3=3\r\n") << u"dane"_s << u"4_KWARTAŁ"_s << u"3"_s;
+        // The file is decoded at once and cut into lines where its bytes are.
+        const QByteArray mixed = "[a]\r\np=\xA3\xF3" "d\x9F\nq=x\ry\r\r\nr=\xB9\r\ns=\xE6\r";
+        QTest::newRow("letters, line after LF") << mixed << u"a"_s << u"q"_s << u"x\ry"_s;
+        QTest::newRow("letters, line after CR CR LF") << mixed << u"a"_s << u"r"_s << u"ą"_s;
+        QTest::newRow("letters, last line ending in CR") << mixed << u"a"_s << u"s"_s << u"ć"_s;
+        QTest::newRow("letters, before LF") << mixed << u"a"_s << u"p"_s << u"Łódź"_s;
         QTest::newRow("value with =") << QByteArray("[a]\r\nk=a=b\r\n") << u"a"_s << u"k"_s << u"a=b"_s;
         QTest::newRow("key before any section") << QByteArray("k=v\r\n[a]\r\n") << u"a"_s << u"k"_s << u"<none>"_s;
         QTest::newRow("binary") << QByteArray("\x00\x01\xFF[\x00]=\x81\x83", 10) << u"a"_s << u"k"_s << u"<none>"_s;
@@ -167,6 +173,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ok");
         QTest::newRow("Polish letters") << u"ĄĆĘŁŃÓŚŹŻąćęłńóśźż"_s << true;
         QTest::newRow("empty") << QString() << true;
+        QTest::newRow("plain ASCII") << u"ul. Prosta 12/3"_s << true;
         QTest::newRow("Cyrillic") << u"Жук"_s << false;
         QTest::newRow("emoji") << u"Firma 😀"_s << false;
         QTest::newRow("line break") << u"a\nb"_s << false;

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTest>
 
@@ -87,6 +88,35 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+    }
+
+    // The renderer lays the captions out once per resolution and keeps them:
+    // painting at another resolution, and back, uses lines laid out for it.
+    void captionsKeptPerResolution()
+    {
+        const auto page = makePage(1);
+        const FormDrawing &drawing = *page->artwork().drawing;
+        for (int dpi : {300, 1200, 300}) {
+            QBuffer out;
+            out.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&out);
+            writer.setResolution(dpi);
+            setPageLayoutFor(writer, *page);
+            QPainter painter(&writer);
+            paintPage(painter, *page);
+            painter.end();
+            const auto &kept = drawing.laidOutCaptions.at({dpi, dpi});
+            QCOMPARE(kept.size(), drawing.captions.size());
+            for (size_t i = 0; i < kept.size(); ++i) {
+                const std::vector<CaptionLine> fresh = captionLines(drawing.captions[i], &writer);
+                QCOMPARE(kept[i].size(), fresh.size());
+                for (size_t j = 0; j < fresh.size(); ++j) {
+                    QCOMPARE(kept[i][j].text, fresh[j].text);
+                    QCOMPARE(kept[i][j].rect, fresh[j].rect);
+                }
+            }
+        }
+        QCOMPARE(drawing.laidOutCaptions.size(), size_t(2));
     }
 
     // A right-aligned amount ends where its field ends, a few points inside,

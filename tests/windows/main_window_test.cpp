@@ -386,6 +386,37 @@ private Q_SLOTS:
                             [&] { f.trigger(u"Oprogramie1"_s); }));
     }
 
+    // Start-up hands over the wizard and About as makers: each is made when
+    // first opened, then shown again on the same instance.
+    void dialogsMadeWhenFirstOpened_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("About") << u"Oprogramie1"_s;
+        QTest::newRow("wizard") << u"Kreator1"_s;
+    }
+    void dialogsMadeWhenFirstOpened()
+    {
+        QFETCH(QString, action);
+        WindowFixture f;
+        int made = 0;
+        const auto make = [&]() -> QDialog * {
+            ++made;
+            return new QDialog(f.window.get());
+        };
+        if (action == u"Kreator1"_s)
+            f.window->setWizard(make);
+        else
+            f.window->setAboutDialog(make);
+        QVERIFY(f.action(action)->isEnabled());
+        QCOMPARE(made, 0);
+        QWidget *first = nullptr;
+        QVERIFY(answerModal([&](QWidget *w) { first = w; static_cast<QDialog *>(w)->accept(); },
+                            [&] { f.trigger(action); }));
+        QVERIFY(answerModal([&](QWidget *w) { QCOMPARE(w, first); static_cast<QDialog *>(w)->accept(); },
+                            [&] { f.trigger(action); }));
+        QCOMPARE(made, 1);
+    }
+
     void zakonczClosesAtOnce()
     {
         WindowFixture f;

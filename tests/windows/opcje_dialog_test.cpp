@@ -1,6 +1,6 @@
 #include "core/support/test_files.h"
 #include "files/ui/form_opcje.h"
-#include "support/recording_platform.h"
+#include "support/options_dialog_fixture.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -12,20 +12,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class OpcjeDialogTest : public QObject
+class OpcjeDialogTest : public QObject, OptionsDialogFixture
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    std::unique_ptr<RecordingPlatform> m_recorder;
-    std::unique_ptr<TFormOpcje> m_dialog;
-
-    void open()
-    {
-        m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -36,18 +25,11 @@ private Q_SLOTS:
 
     void init()
     {
-        m_path = m_dir.filePath(u"opcje.ini"_s);
+        startDialog();
         QFile::remove(m_path);
-        m_recorder = std::make_unique<RecordingPlatform>();
-        m_dialog = std::make_unique<TFormOpcje>();
-        m_dialog->setSettingsPath(m_path);
     }
 
-    void cleanup()
-    {
-        m_dialog.reset();
-        m_recorder.reset();
-    }
+    void cleanup() { stopDialog(); }
 
     void layout()
     {

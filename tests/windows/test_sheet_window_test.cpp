@@ -3,7 +3,7 @@
 #include "files/ui/calibration_dialog.h"
 #include "files/ui/form_opcje.h"
 #include "printing/calibration_sheet.h"
-#include "support/recording_platform.h"
+#include "support/options_dialog_fixture.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -49,26 +49,15 @@ QStringList measuredOnShiftedPrinter(const PrintSettings &settings)
 
 } // namespace
 
-class TestSheetWindowTest : public QObject
+class TestSheetWindowTest : public QObject, OptionsDialogFixture
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    std::unique_ptr<RecordingPlatform> m_recorder;
-    std::unique_ptr<TFormOpcje> m_dialog;
 
     CalibrationDialog *measuring() const { return m_dialog->calibrationDialog(); }
     QList<QLineEdit *> measurementFields() const
     {
         return {measuring()->EditTopLeft, measuring()->EditTopTop, measuring()->EditBottomLeft,
                 measuring()->EditBottomTop};
-    }
-
-    void open()
-    {
-        m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     }
 
     // "Wydruk próbny ...": the preview is closed as soon as it is up (what it
@@ -108,18 +97,11 @@ private Q_SLOTS:
 
     void init()
     {
-        m_path = m_dir.filePath(u"opcje.ini"_s);
+        startDialog();
         writeAll(m_path, SavedSettings);
-        m_recorder = std::make_unique<RecordingPlatform>();
-        m_dialog = std::make_unique<TFormOpcje>();
-        m_dialog->setSettingsPath(m_path);
     }
 
-    void cleanup()
-    {
-        m_dialog.reset();
-        m_recorder.reset();
-    }
+    void cleanup() { stopDialog(); }
 
     // The button fits the dialog beside the heading of the fields it fills,
     // clear of every other control; it works only when printing onto a form.

@@ -87,7 +87,6 @@ const std::vector<ColumnHeadings> &columnHeadings()
 constexpr int CaptionColumn = 0;
 constexpr int ButtonColumn = 3;
 constexpr int AmountWidth = 150;
-constexpr int NipWidth = 170;
 
 int amountColumn(AmountColumn c)
 {
@@ -256,18 +255,10 @@ private:
         box->addWidget(caption);
         QWidget *control = field(p);
         labelControl(caption, control);
-        if (p.name == u"p_1"_s) {
-            // The NIP keeps its width; the warning of a wrong check digit
-            // stands to its right when there is one.
-            auto *line = new QHBoxLayout;
-            control->setFixedWidth(NipWidth);
-            line->addWidget(control);
-            line->addWidget(new NipWarning(control));
-            line->addStretch(1);
-            box->addLayout(line);
-        } else {
+        if (p.name == u"p_1"_s)
+            box->addLayout(withNipWarning(control));
+        else
             box->addWidget(control);
-        }
         box->addStretch(1);
         return frame;
     }

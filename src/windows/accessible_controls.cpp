@@ -10,15 +10,31 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The text part of an editable list, which has the focus while the user
+// types; none for any other control.
+QLineEdit *typedPart(QWidget *control)
+{
+    auto *box = qobject_cast<QComboBox *>(control);
+    return box ? box->lineEdit() : nullptr;
+}
+
+} // namespace
+
 void describeControl(QWidget *control, const QString &name, const QString &description)
 {
     control->setAccessibleName(spokenText(name));
-    control->setAccessibleDescription(spokenText(description));
-    // The text part of an editable list has the focus while the user types.
-    if (auto *box = qobject_cast<QComboBox *>(control); box && box->lineEdit()) {
-        box->lineEdit()->setAccessibleName(control->accessibleName());
-        box->lineEdit()->setAccessibleDescription(control->accessibleDescription());
-    }
+    if (QLineEdit *typed = typedPart(control))
+        typed->setAccessibleName(control->accessibleName());
+    setAccessibleDescriptionOf(control, spokenText(description));
+}
+
+void setAccessibleDescriptionOf(QWidget *control, const QString &description)
+{
+    control->setAccessibleDescription(description);
+    if (QLineEdit *typed = typedPart(control))
+        typed->setAccessibleDescription(description);
 }
 
 void describePosition(QWidget *control, const Position &position)

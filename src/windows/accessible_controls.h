@@ -18,6 +18,10 @@ void describePosition(QWidget *control, const Position &position);
 // (both spoken as spokenText() writes them).
 void describeControl(QWidget *control, const QString &name, const QString &description = {});
 
+// Sets the description of a control, and of the text part of an editable
+// list, which has the focus while the user types; taken as it is written.
+void setAccessibleDescriptionOf(QWidget *control, const QString &description);
+
 // Makes the label the control's label for a screen reader, with the
 // control's name: on Linux a list is named by its label (its own name is the
 // entry chosen). Call after the control was described.

@@ -1,6 +1,7 @@
 #include "windows/nip_warning.h"
 
 #include "declaration/nip_check.h"
+#include "windows/accessible_controls.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -66,12 +67,20 @@ void NipWarning::setWarning(const QString &warning)
     m_warning = warning;
     m_text->setText(warning);
     setVisible(!warning.isEmpty());
-    const QString description = warning.isEmpty() ? m_fieldDescription : warning;
-    m_field->setAccessibleDescription(description);
-    // The text part of an editable list has the focus while the user types.
-    if (auto *box = qobject_cast<QComboBox *>(m_field); box && box->lineEdit())
-        box->lineEdit()->setAccessibleDescription(description);
+    setAccessibleDescriptionOf(m_field, warning.isEmpty() ? m_fieldDescription : warning);
     Q_EMIT changed(warning);
+}
+
+QBoxLayout *withNipWarning(QWidget *field)
+{
+    // The NIP keeps its width, so that the warning has room beside it.
+    constexpr int NipWidth = 170;
+    auto *line = new QHBoxLayout;
+    field->setFixedWidth(NipWidth);
+    line->addWidget(field);
+    line->addWidget(new NipWarning(field));
+    line->addStretch(1);
+    return line;
 }
 
 bool NipWarning::eventFilter(QObject *watched, QEvent *event)

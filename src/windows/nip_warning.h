@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 
 // The warning that stands beside a NIP field whose check digit does not
@@ -40,3 +41,7 @@ private:
     QString m_warning;
     QString m_fieldDescription; // the field's own description, put back
 };
+
+// The NIP field at its fixed width with its warning to the right, as both
+// windows lay them out.
+QBoxLayout *withNipWarning(QWidget *field);

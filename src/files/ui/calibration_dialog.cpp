@@ -1,5 +1,6 @@
 #include "files/ui/calibration_dialog.h"
 
+#include "windows/accessible_controls.h"
 #include "windows/platform.h"
 
 #include <QGridLayout>
@@ -20,8 +21,7 @@ QLineEdit *measurementField(QWidget *parent, const QString &name, const QString 
     e->setObjectName(name);
     e->setMaxLength(10);
     e->setFixedWidth(70);
-    e->setAccessibleName(spoken);
-    e->setAccessibleDescription(hint);
+    describeControl(e, spoken, hint);
     e->setToolTip(hint);
     return e;
 }
@@ -31,8 +31,7 @@ QPushButton *dialogButton(QWidget *parent, const QString &name, const QString &t
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setAccessibleName(spoken);
-    b->setAccessibleDescription(hint);
+    describeControl(b, spoken, hint);
     return b;
 }
 

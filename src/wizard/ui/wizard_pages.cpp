@@ -397,16 +397,9 @@ private:
             grid->addWidget(l2, row, 2);
             grid->addWidget(f2, row++, 3);
         };
-        // The NIP keeps its width; the warning of a wrong check digit stands
-        // to its right when there is one.
         const auto [nipLabel, nipField] = labelled(u"p_1"_s, u"NIP"_s);
         grid->addWidget(nipLabel, row, 0);
-        auto *nip = new QHBoxLayout;
-        nipField->setFixedWidth(170);
-        nip->addWidget(nipField);
-        nip->addWidget(new NipWarning(nipField));
-        nip->addStretch(1);
-        grid->addLayout(nip, row++, 1, 1, 3);
+        grid->addLayout(withNipWarning(nipField), row++, 1, 1, 3);
         wide(u"p_6"_s, u"Urząd skarbowy"_s);
         wide(u"p_8"_s, u"Rodzaj podatnika"_s);
         wide(u"p_9"_s, u"Nazwa / nazwisko i imię"_s);

@@ -46,11 +46,15 @@ struct Caption
 {
     QRectF area;
     QString text;
-    double size = 7.5;  // the font's size in layout points
+    double size = 8.0;  // the font's size in layout points
     bool bold = false;
     CaptionAlign align = CaptionAlign::Left;
     bool middle = false;  // centred in the area's height rather than from its top
+    bool narrow = false;  // the face's narrow cut, for a long line at a legible size
 };
+
+// The smallest caption that stays legible on paper: 6 pt, in layout points.
+inline constexpr double SmallestCaption = 6.0 * 96.0 / 72.0;
 
 // One line of a caption of the drawing as the renderer places it on the
 // device, in layout points from the artwork's corner: the rectangle spans

@@ -47,9 +47,9 @@ void FormDrawingBuilder::line(double x0, double y0, double x1, double y1, double
 }
 
 void FormDrawingBuilder::text(const QRectF &area, const QString &text, double size, bool bold,
-                              CaptionAlign align, bool middle)
+                              CaptionAlign align, bool middle, bool narrow)
 {
-    m_drawing.captions.push_back({area, text, size, bold, align, middle});
+    m_drawing.captions.push_back({area, text, size, bold, align, middle, narrow});
 }
 
 void FormDrawingBuilder::heading(double y0, double y1, const QString &title, bool sub)

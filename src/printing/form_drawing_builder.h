@@ -17,7 +17,7 @@ public:
     // left stays clear of the box.
     static constexpr double Column1 = 344.0;
     static constexpr double Column2 = 526.0;
-    static constexpr double CaptionSize = 7.5;
+    static constexpr double CaptionSize = SmallestCaption;
 
     explicit FormDrawingBuilder(const PageComposition &page);
 
@@ -28,7 +28,7 @@ public:
               const QString &id = {});
     void line(double x0, double y0, double x1, double y1, double pen = 0.6);
     void text(const QRectF &area, const QString &text, double size = CaptionSize, bool bold = false,
-              CaptionAlign align = CaptionAlign::Left, bool middle = false);
+              CaptionAlign align = CaptionAlign::Left, bool middle = false, bool narrow = false);
 
     // A band across the page with its title.
     void heading(double y0, double y1, const QString &title, bool sub = false);

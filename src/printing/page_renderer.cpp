@@ -34,6 +34,8 @@ QFont fontFor(BoxFont face)
 QFont captionFont(const Caption &caption)
 {
     QFont font = fontFor(BoxFont::Sans11);
+    if (caption.narrow)
+        font.setFamily(u"Liberation Sans Narrow"_s);
     font.setPointSizeF(caption.size * 72.0 / PointsPerInch);
     font.setBold(caption.bold);
     return font;

@@ -9,7 +9,9 @@
 #include <QPdfWriter>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,6 +29,49 @@ QRectF onDrawing(const PageComposition &page, const QString &box)
 {
     const Artwork &art = page.artwork();
     return paperRect(page, box).translated(-page.bandOrigin() - QPointF(art.at.left, art.at.top));
+}
+
+// A straight run of the drawing's lines, across (horizontal) or down the page.
+struct Rule
+{
+    bool across;
+    double at;        // its y when across, its x when down
+    double from, to;  // its extent along itself
+};
+
+// Every frame edge and line of the drawing, with the pieces that continue
+// each other on the same line joined into one rule.
+std::vector<Rule> rulesOf(const FormDrawing &drawing)
+{
+    std::vector<Rule> pieces;
+    for (const DrawnRect &r : drawing.rects) {
+        if (r.pen <= 0)
+            continue;
+        const QRectF &e = r.rect;
+        pieces.push_back({true, e.top(), e.left(), e.right()});
+        pieces.push_back({true, e.bottom(), e.left(), e.right()});
+        pieces.push_back({false, e.left(), e.top(), e.bottom()});
+        pieces.push_back({false, e.right(), e.top(), e.bottom()});
+    }
+    for (const DrawnLine &l : drawing.lines) {
+        if (l.from.y() == l.to.y())
+            pieces.push_back({true, l.from.y(), qMin(l.from.x(), l.to.x()), qMax(l.from.x(), l.to.x())});
+        else if (l.from.x() == l.to.x())
+            pieces.push_back({false, l.from.x(), qMin(l.from.y(), l.to.y()), qMax(l.from.y(), l.to.y())});
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Rule &a, const Rule &b) {
+        return std::tie(a.across, a.at, a.from) < std::tie(b.across, b.at, b.from);
+    });
+    std::vector<Rule> rules;
+    for (const Rule &piece : pieces) {
+        Rule *last = rules.empty() ? nullptr : &rules.back();
+        if (last && last->across == piece.across && qAbs(last->at - piece.at) < 0.01
+            && piece.from <= last->to + 0.01)
+            last->to = qMax(last->to, piece.to);
+        else
+            rules.push_back(piece);
+    }
+    return rules;
 }
 
 QString describe(const QRectF &r)
@@ -88,6 +133,62 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+    }
+
+    // Blocks meet on one rule: no two lines run side by side with a thin
+    // strip of ground between them, across or down the page. A tick square
+    // or a single character cell is too short to count.
+    void rulesNeverDoubled_data() { pages_data(); }
+    void rulesNeverDoubled()
+    {
+        QFETCH(int, page);
+        const auto p = makePage(page);
+        const std::vector<Rule> rules = rulesOf(*p->artwork().drawing);
+        QStringList faults;
+        for (size_t i = 0; i < rules.size(); ++i)
+            for (size_t j = i + 1; j < rules.size(); ++j) {
+                const Rule &a = rules[i], &b = rules[j];
+                const double apart = qAbs(a.at - b.at);
+                const double alongside = qMin(a.to, b.to) - qMax(a.from, b.from);
+                if (a.across == b.across && apart > 0.5 && apart < 8 && alongside > 24)
+                    faults.append(u"%1 at %2 and %3, side by side over %4 points"_s
+                                      .arg(a.across ? u"across"_s : u"down"_s)
+                                      .arg(a.at).arg(b.at).arg(alongside));
+            }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+    }
+
+    // Nothing of the form's own text is printed smaller than 6 pt.
+    void captionsLegible_data() { pages_data(); }
+    void captionsLegible()
+    {
+        QFETCH(int, page);
+        const auto p = makePage(page);
+        for (const Caption &caption : p->artwork().drawing->captions)
+            QVERIFY2(caption.size * 72.0 / 96.0 >= 6.0 - 1e-9,
+                     qPrintable(u"\"%1\" at %2 pt"_s.arg(caption.text).arg(caption.size * 72.0 / 96.0)));
+    }
+
+    // An amount sits in the middle of its field, whatever the field's
+    // height: of the whole field when the field's number stands beside the
+    // value, of the room under the caption when the caption runs above it.
+    void amountsInTheMiddleOfTheirFields_data() { amountFieldsEndWithTheirBoxes_data(); }
+    void amountsInTheMiddleOfTheirFields()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        const auto p = makePage(page);
+        const FormDrawing &drawing = *p->artwork().drawing;
+        const QRectF field = drawing.rect(u"field_"_s + box);
+        const QRectF value = onDrawing(*p, box);
+        double roomTop = field.top();
+        for (const Caption &caption : drawing.captions)
+            for (const CaptionLine &line : captionLines(caption, m_writer.get()))
+                if (field.contains(line.rect) && line.rect.right() > value.left() && line.rect.left() < value.right())
+                    roomTop = qMax(roomTop, line.rect.bottom());
+        const double off = value.center().y() - (roomTop + field.bottom()) / 2;
+        QVERIFY2(qAbs(off) <= 1.5, qPrintable(u"%1 points off the middle of %2 to %3"_s.arg(off).arg(roomTop)
+                                                  .arg(field.bottom())));
     }
 
     // The renderer lays the captions out once per resolution and keeps them:

@@ -75,14 +75,14 @@ QString collapsed(QString text)
     return text.simplified();
 }
 
-// The PDF's text as a reader finds it, each run of blanks one space.
+// The PDF's text as a reader finds it, line by line.
 QString pdfText(const QString &pdf)
 {
     QProcess process;
     process.start(u"pdftotext"_s, {pdf, u"-"_s});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -258,21 +258,83 @@ private Q_SLOTS:
         QTest::newRow("legal basis") << u"Podstawa prawna:"_s << true;
         QTest::newRow("place of filing") << u"Miejsce składania:"_s << true;
         QTest::newRow("instruction") << u"Pouczenie"_s << true;
-        QTest::newRow("tax office's section") << u"J. ADNOTACJE URZĘDU SKARBOWEGO"_s << true;
+        QTest::newRow("tax office's section") << u"I. ADNOTACJE URZĘDU SKARBOWEGO"_s << true;
         QTest::newRow("first name") << u"72. Imię"_s << true;
         QTest::newRow("surname") << u"73. Nazwisko"_s << true;
         QTest::newRow("signature") << u"74. Podpis"_s << true;
         QTest::newRow("surname numbered as the signature") << u"74. Nazwisko"_s << false;
         QTest::newRow("words run together") << u"októrych"_s << false;
         QTest::newRow("lower-case l for I") << u"MIEJSCE l CEL"_s << false;
+
+        // The form's own words, as the paper form has them.
+        const char16_t *const rows[] = {
+            u"1. Dostawa towarów oraz świadczenie usług, na terytorium kraju, zwolnione od podatku",
+            u"2. Dostawa towarów oraz świadczenie usług, poza terytorium kraju",
+            u"2a. w tym świadczenie usług, o których mowa w art.100 ust.1 pkt 4 ustawy",
+            u"3. Dostawa towarów oraz świadczenie usług, na terytorium kraju, opodatkowana stawką 0%",
+            u"3a. w tym dostawa towarów, o której mowa w art.129 ustawy",
+            u"4. Dostawa towarów oraz świadczenie usług, na terytorium kraju, opodatkowana stawką 3% lub 5%",
+            u"5. Dostawa towarów oraz świadczenie usług, na terytorium kraju, opodatkowana stawką 7% lub 8%",
+            u"6. Dostawa towarów oraz świadczenie usług, na terytorium kraju, opodatkowana stawką 22% lub 23%",
+            u"10. Import towarów, podlegający rozliczeniu zgodnie z art.33a ustawy",
+            u"11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się "
+            u"art.28b ustawy",
+            u"12. Dostawa towarów, dla której podatnikiem jest nabywca (wypełnia nabywca towarów)",
+            u"13. Kwota podatku należnego od towarów i usług objętych spisem z natury, o którym mowa w art.14 "
+            u"ust.5 ustawy",
+            u"14. Kwota podatku należnego od wewnątrzwspólnotowego nabycia środków transportu, wykazanego w "
+            u"poz.33, podlegająca wpłacie w terminie, o którym mowa w art.103 ust.3, w związku z ust.4 ustawy",
+            u"Kwota podatku naliczonego wynikającego ze spisu z natury, o którym mowa w art.113 ust.5 ustawy",
+            u"Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w (zaznaczyć właściwy "
+            u"kwadrat):",
+            u"Do niniejszej deklaracji dołączono",
+            u"Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie "
+            u"danych niezgodnych z rzeczywistością.",
+            u"B.2. ADRES SIEDZIBY */ ADRES ZAMIESZKANIA **",
+            u"D.3. PODATEK NALICZONY - DO ODLICZENIA (w zł)",
+        };
+        for (const char16_t *row : rows) {
+            const QString text = QString::fromUtf16(row);
+            QTest::newRow(qPrintable(u"form: "_s + text.left(40))) << text << true;
+        }
+        QTest::newRow("rates with the old ending") << u"opodatkowane stawką"_s << false;
+        QTest::newRow("row 14 abridged") << u"do wpłaty"_s << false;
+
+        // The head of the form: the act with its publication, the deadline,
+        // the office, and the instruction above everything.
+        QTest::newRow("act") << u"ustawy z dnia 11 marca 2004 r. o podatku od towarów i usług "
+                                u"(Dz. U. Nr 54, poz. 535, z późn. zm.)"_s << true;
+        QTest::newRow("deadline") << u"do 25. dnia miesiąca następującego po każdym kolejnym kwartale"_s << true;
+        QTest::newRow("office") << u"urząd skarbowy, którego właściwość ustala się zgodnie z art. 3 ustawy"_s
+                                << true;
+        QTest::newRow("instruction") << u"POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE – URZĄD SKARBOWY. "
+                                        u"WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, DUŻYMI, DRUKOWANYMI "
+                                        u"LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM."_s << true;
+        QTest::newRow("the form's symbol") << u"LorqaK(6)"_s << true;
     }
     void formTextIsSearchable()
     {
         QFETCH(QString, text);
         QFETCH(bool, present);
-        const QString all = pdfText(fullPrintout().path);
+        const QString all = pdfText(fullPrintout().path).simplified();
         QVERIFY(!all.isEmpty());
         QCOMPARE(all.contains(text), present);
+    }
+
+    // The instruction comes first, above the form; the sections follow in
+    // the form's order, the tax office's last.
+    void sectionsInOrder()
+    {
+        const QString all = pdfText(fullPrintout().path);
+        QVERIFY(all.startsWith(u"POLA JASNE WYPEŁNIA PODATNIK"_s));
+        QStringList sections;
+        // A heading begins a line; a new sheet begins with a form feed.
+        static const QRegularExpression heading(u"^\\f?([A-Z](?:\\.\\d)?)\\. \\p{Lu}{2}"_s,
+                                                 QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch &m : heading.globalMatch(all))
+            sections.append(m.captured(1));
+        QCOMPARE(sections, (QStringList{u"A"_s, u"B"_s, u"B.1"_s, u"B.2"_s, u"C"_s, u"C.1"_s, u"C"_s, u"D"_s,
+                                        u"D.1"_s, u"D.2"_s, u"D.3"_s, u"E"_s, u"F"_s, u"G"_s, u"H"_s, u"I"_s}));
     }
 
     // On a pre-printed form the sheet carries the values alone: every word

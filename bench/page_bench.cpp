@@ -61,7 +61,6 @@ std::vector<FloorPage> floorPages(const FieldAccess &declaration)
     QPdfWriter writer(&buffer);
     Tlorqa_str1 str1;
     Tlorqa_str2 str2;
-    str1.setNip(declaration.text(u"p_1"_s));
     str1.beforePrint(declaration);
     str2.beforePrint(declaration);
     return {floorPageOf(str1, &writer), floorPageOf(str2, &writer)};

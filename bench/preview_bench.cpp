@@ -70,7 +70,6 @@ int main(int argc, char *argv[])
     {
         QPrinter sample(QPrinter::HighResolution);
         Tlorqa_str1 str1;
-        str1.setNip(declaration.text(u"p_1"_s));
         str1.beforePrint(declaration);
         page = floorPageOf(str1, &sample);
     }

@@ -88,8 +88,8 @@ int writePdf(const PdfArgs &args)
     }
     {
         QPdfWriter writer(&file);
-        writer.setCreator(u"Lorqa"_s);
-        writer.setTitle(u"Deklaracja dla podatku od towarów i usług"_s);
+        writer.setCreator(QString::fromUtf16(DocumentCreator));
+        writer.setTitle(job.title());
         job.paint(writer);
     }
     // Flushed before the commit, so that a full disk keeps the old file.

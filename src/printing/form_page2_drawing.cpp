@@ -103,15 +103,15 @@ std::shared_ptr<const FormDrawing> drawFormPage2(const PageComposition &page)
     const double start = date.right() - 17 * MonoPitch;
     const double signature = date.right() + MonoPitch / 2;
     // A caption ends above the value of its field.
-    d.field(u"p_72"_s, L, 855, 206, 886, u"72. Imię"_s);
-    d.field(u"p_73"_s, 206, 855, signature, 886, u"73. Nazwisko"_s);
+    d.field(u"p_72"_s, L, 855, 206, 885, u"72. Imię"_s);
+    d.field(u"p_73"_s, 206, 855, signature, 885, u"73. Nazwisko"_s);
     d.field({}, signature, 855, R, 922, u"74. Podpis podatnika lub osoby reprezentującej podatnika"_s);
-    d.field(u"p_75"_s, L, 886, 206, 922, u"75. Telefon kontaktowy"_s);
-    d.field(u"p_76"_s, 206, 886, signature, 922, u"76. Data wypełnienia (dzień - miesiąc - rok)"_s);
+    d.field(u"p_75"_s, L, 885, 206, 922, u"75. Telefon kontaktowy"_s);
+    d.field(u"p_76"_s, 206, 885, signature, 922, u"76. Data wypełnienia (dzień - miesiąc - rok)"_s);
     std::vector<double> digits;
     for (int k : {0, 2, 5, 7, 10, 12, 14, 16})
         digits.push_back(start + k * MonoPitch);
-    d.cells(u"p_76"_s, digits, 898.5, 922);
+    d.cells(u"p_76"_s, digits, 897, 922);
     for (int k : {4, 9}) {
         const double x = start + k * MonoPitch;
         d.line(x - 2.5, 906, x + 2.5, 906, 0.9);

@@ -14,10 +14,6 @@ class Tlorqa_str1 : public PageComposition
 public:
     Tlorqa_str1();
 
-    // The print command puts the NIP here before composing; the composition
-    // itself only spaces it, so it must stay a fixed point of the spacing.
-    void setNip(const QString &nip);
-
     void str1BeforePrint(const FieldAccess &fields);
     void beforePrint(const FieldAccess &fields) override { str1BeforePrint(fields); }
 };

@@ -66,16 +66,12 @@ Tlorqa_str1::Tlorqa_str1()
     setDrawing(drawFormPage1(*this));
 }
 
-void Tlorqa_str1::setNip(const QString &nip)
-{
-    setText(u"p_1"_s, nip);
-}
-
+// Every composition takes every value as the declaration holds it then, the
+// NIP included, so that a preview left open and printed later shows and
+// prints one and the same sheet.
 void Tlorqa_str1::str1BeforePrint(const FieldAccess &fields)
 {
-    // The NIP is a drop-down list in the main window: its box is set by the
-    // print command, not here.
-    fillFromPositions(fields, u"p_1"_s);
+    fillFromPositions(fields);
     for (const QString &name : {u"p_1"_s, u"p_4"_s, u"p_5"_s})
         setText(name, RozstrzelZnaki(box(name)->text, false));
 }

@@ -40,11 +40,9 @@ void PageComposition::setText(const QString &boxName, const QString &text)
         b->text = text;
 }
 
-void PageComposition::fillFromPositions(const FieldAccess &fields, const QString &except)
+void PageComposition::fillFromPositions(const FieldAccess &fields)
 {
     for (const Position &p : positions()) {
-        if (p.name == except)
-            continue;
         switch (p.kind) {
         case PositionKind::Choice: {
             const bool first = fields.index(p.name) == 0;

@@ -15,12 +15,22 @@ PrintJob::PrintJob(std::vector<PageComposition *> pages, const FieldAccess &fiel
     : m_pages(std::move(pages))
     , m_fields(fields)
 {
+    applySettings(settings);
+}
+
+PrintJob::~PrintJob()
+{
+    for (PageComposition *page : m_pages)
+        page->PrzywrocPolozenia();
+}
+
+void PrintJob::applySettings(const PrintSettings &settings)
+{
+    for (PageComposition *page : m_pages)
+        page->PrzywrocPolozenia();
     try {
-        for (PageComposition *page : m_pages) {
-            if (auto *first = dynamic_cast<Tlorqa_str1 *>(page))
-                first->setNip(fields.text(u"p_1"_s));
+        for (PageComposition *page : m_pages)
             page->ZastosujOpcjeWydruku(settings);
-        }
     } catch (...) {
         for (PageComposition *page : m_pages)
             page->PrzywrocPolozenia();
@@ -28,10 +38,12 @@ PrintJob::PrintJob(std::vector<PageComposition *> pages, const FieldAccess &fiel
     }
 }
 
-PrintJob::~PrintJob()
+QString PrintJob::title() const
 {
-    for (PageComposition *page : m_pages)
-        page->PrzywrocPolozenia();
+    QString title = QString::fromUtf16(DocumentTitle);
+    if (m_pages.size() == 1)
+        title += u" - strona %1"_s.arg(m_pages.front()->pageNumber());
+    return title;
 }
 
 void PrintJob::paint(QPagedPaintDevice &device)

@@ -62,7 +62,6 @@ private Q_SLOTS:
         const TDeklaracja d = fullDeclaration();
         Tlorqa_str1 str1;
         Tlorqa_str2 str2;
-        str1.setNip(d.text(u"p_1"_s));
         str1.str1BeforePrint(d);
         str2.str2BeforePrint(d);
         QCOMPARE(boxText(page == 1 ? static_cast<PageComposition &>(str1) : str2, box), text);
@@ -97,18 +96,20 @@ private Q_SLOTS:
         QCOMPARE(boxText(str1, choice + u"_2"_s), second);
     }
 
-    // Page 1's NIP box holds what the print command put there: a composition
-    // only spaces it, the same way each time, and never reads the field.
-    void nipIsSpacedNotRefilled()
+    // Every composition reads the NIP as the declaration holds it then, as
+    // it reads every other position, and spaces it the same way each time.
+    void nipReadAtEveryComposition()
     {
         TDeklaracja d = fullDeclaration();
         Tlorqa_str1 str1;
-        str1.setNip(u"123 456-32 18"_s);
-        d.setText(u"p_1"_s, u"999"_s);
+        d.setText(u"p_1"_s, u"123 456-32 18"_s);
         str1.str1BeforePrint(d);
         QCOMPARE(boxText(str1, u"p_1"_s), u"1 2 3 4 5 6 3 2 1 8"_s);
         str1.str1BeforePrint(d);
         QCOMPARE(boxText(str1, u"p_1"_s), u"1 2 3 4 5 6 3 2 1 8"_s);
+        d.setText(u"p_1"_s, u"987-654-32-10"_s);
+        str1.str1BeforePrint(d);
+        QCOMPARE(boxText(str1, u"p_1"_s), u"9 8 7 6 5 4 3 2 1 0"_s);
     }
 
     // Every composition rewrites the boxes: an emptied field prints nothing.

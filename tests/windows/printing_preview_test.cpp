@@ -1,11 +1,14 @@
 #include "core/support/test_files.h"
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
+#include "files/declaration_file.h"
 #include "printing/ui/print_preview.h"
 #include "support/recording_platform.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMap>
+#include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPointer>
@@ -32,6 +35,22 @@ public:
         return TDeklaracja::text(name);
     }
 };
+
+// The properties pdfinfo reads from a PDF, by name.
+QMap<QString, QString> pdfInfo(const QString &pdf)
+{
+    QProcess info;
+    info.start(u"pdfinfo"_s, {pdf});
+    QMap<QString, QString> found;
+    if (!info.waitForFinished(30000))
+        return found;
+    for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n')) {
+        const qsizetype colon = line.indexOf(u':');
+        if (colon > 0)
+            found.insert(line.left(colon), line.mid(colon + 1).trimmed());
+    }
+    return found;
+}
 
 int previewCount()
 {
@@ -187,22 +206,75 @@ private Q_SLOTS:
         QCOMPARE(duplex, QPrinter::DuplexNone);
     }
 
-    // A second command for a page whose preview is open brings that preview
-    // to the front and composes nothing.
-    void secondCommandRaisesTheOpenPreview()
+    // A second command for a page whose preview is open composes that
+    // preview again, from the declaration and the settings as they are then,
+    // and brings it to the front; no second preview opens.
+    void secondCommandComposesAgain()
     {
         writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1\r\n");
         const auto design = m_printer->lorqa_str1.placements();
         int previews = 0;
-        Placement shifted;
+        Placement first, again;
+        QString nip, amount;
         printWithPreviewOpen(1, [&](QPrintPreviewDialog *) {
+            first = m_printer->lorqa_str1.box(u"p_24"_s)->at;
+            writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=20\r\nEditY=0\r\nEditWsp=1\r\n");
+            m_fields.setText(u"p_1"_s, u"987-654-32-10"_s);
+            m_fields.setText(u"p_24"_s, u"6100"_s);
             m_printer->printPage(1);
             previews = previewCount();
-            shifted = m_printer->lorqa_str1.box(u"p_24"_s)->at;
+            again = m_printer->lorqa_str1.box(u"p_24"_s)->at;
+            nip = m_printer->lorqa_str1.box(u"p_1"_s)->text;
+            amount = m_printer->lorqa_str1.box(u"p_24"_s)->text;
         });
         QCOMPARE(previews, 1);
-        QCOMPARE(shifted, (Placement{370, 630}));
+        QCOMPARE(first, (Placement{370, 630}));
+        QCOMPARE(again, (Placement{380, 635}));
+        QCOMPARE(nip, u"9 8 7 6 5 4 3 2 1 0"_s);
+        QCOMPARE(amount, u"6100"_s);
         QVERIFY(m_printer->lorqa_str1.placements() == design);
+    }
+
+    // A preview that is open when the declaration changes is composed again
+    // by itself, once the changes have come to rest.
+    void changeComposesTheOpenPreview()
+    {
+        QString nip;
+        printWithPreviewOpen(1, [&](QPrintPreviewDialog *) {
+            m_fields.setText(u"p_1"_s, u"987-654-32-10"_s);
+            m_printer->declarationChanged();
+            QTRY_COMPARE(m_printer->lorqa_str1.box(u"p_1"_s)->text, u"9 8 7 6 5 4 3 2 1 0"_s);
+            nip = m_printer->lorqa_str1.box(u"p_1"_s)->text;
+        });
+        QCOMPARE(nip, u"9 8 7 6 5 4 3 2 1 0"_s);
+    }
+
+    // A PDF printed from the preview says what it is as lorqa-cli's does:
+    // the same title and creator for the same page.
+    void sameIdentityAsLorqaCli_data() { printerSetUp_data(); }
+    void sameIdentityAsLorqaCli()
+    {
+        QFETCH(int, page);
+        const QString declaration = QStringLiteral(LORQA_SOURCE_DIR "/examples/deklaracja-do-zaplaty.vat");
+        const QString cliPdf = m_dir.filePath(u"cli.pdf"_s), previewPdf = m_dir.filePath(u"preview.pdf"_s);
+        QProcess cli;
+        cli.start(QStringLiteral(LORQA_BIN_DIR "/lorqa-cli"),
+                  {u"pdf"_s, declaration, cliPdf, u"--page"_s, QString::number(page)});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+
+        WczytajDeklaracje(m_fields, declaration);
+        printWithPreviewOpen(page, [&](QPrintPreviewDialog *preview) {
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview->printer()->setOutputFileName(previewPdf);
+            // What the preview's print button does once its dialog is accepted.
+            preview->findChild<QPrintPreviewWidget *>()->print();
+        });
+        const QMap<QString, QString> made = pdfInfo(previewPdf), expected = pdfInfo(cliPdf);
+        QCOMPARE(made.value(u"Title"_s), expected.value(u"Title"_s));
+        QCOMPARE(made.value(u"Creator"_s), expected.value(u"Creator"_s));
+        QCOMPARE(made.value(u"Title"_s), u"Deklaracja dla podatku od towarów i usług - strona %1"_s.arg(page));
+        QCOMPARE(made.value(u"Creator"_s), u"Lorqa"_s);
     }
 
     // Page 1's preview is closed and brought back by a new command while a

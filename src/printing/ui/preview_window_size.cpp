@@ -16,8 +16,12 @@ void sizePreviewForReading(QPrintPreviewDialog &preview)
         const QRect available = screen->availableGeometry();
         const int height = available.height() * 9 / 10;
         // A sheet fitted to this width is a little taller than the window,
-        // so a value reads at about the size it prints.
-        const int width = qMin(available.width() * 9 / 10, height * 3 / 4);
+        // so a value reads at about the size it prints; on a low screen the
+        // window is wider than that, so that the sheet never shows smaller
+        // than four fifths of A4's width, the window's frame and the view's
+        // margins and scroll bar added.
+        const int readable = qRound(0.8 * 210.0 / 25.4 * screen->logicalDotsPerInchX()) + 100;
+        const int width = qMin(available.width() * 9 / 10, qMax(height * 3 / 4, readable));
         preview.resize(width, height);
         preview.move(available.center() - QPoint(width / 2, height / 2));
     }

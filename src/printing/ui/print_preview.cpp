@@ -6,13 +6,31 @@
 #include "files/program_folder.h"
 #include "printing/page_renderer.h"
 #include "printing/print_job.h"
+#include "printing/ui/preview_tool_bar.h"
 #include "printing/ui/preview_window_size.h"
+#include "windows/position_changes.h"
 
 #include <QEventLoop>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScopeGuard>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// After the last change, before an open preview is composed again: typing
+// goes on undisturbed, and the preview follows within a moment.
+constexpr int RecomposeDelayMs = 300;
+
+void recompose(QPrintPreviewDialog &preview)
+{
+    if (auto *view = preview.findChild<QPrintPreviewWidget *>())
+        view->updatePreview();
+}
+
+} // namespace
 
 PagePrinter::PagePrinter(FieldAccess &fields, QWidget *parent)
     : QObject(parent)
@@ -20,6 +38,10 @@ PagePrinter::PagePrinter(FieldAccess &fields, QWidget *parent)
     , m_parent(parent)
     , m_settingsPath(printSettingsPath())
 {
+    m_recompose.setSingleShot(true);
+    m_recompose.setInterval(RecomposeDelayMs);
+    connect(&m_recompose, &QTimer::timeout, this, &PagePrinter::recomposeOpenPreviews);
+    watchPositions(parent, this, [this] { declarationChanged(); });
 }
 
 PagePrinter::~PagePrinter()
@@ -41,11 +63,29 @@ QPrintPreviewDialog *PagePrinter::openPreview(int page) const
     return m_previews[page - 1].data();
 }
 
+void PagePrinter::declarationChanged()
+{
+    if (openPreview(1) || openPreview(2))
+        m_recompose.start();
+}
+
+void PagePrinter::recomposeOpenPreviews()
+{
+    for (const QPointer<QPrintPreviewDialog> &preview : m_previews)
+        if (preview && preview->isVisible())
+            recompose(*preview);
+}
+
 void PagePrinter::printPage(int page)
 {
     if (page < 1 || page > 2)
         return;
     if (QPrintPreviewDialog *open = openPreview(page)) {
+        // The command given again: its settings as the file holds them now,
+        // and the page composed from the declaration as it is now.
+        if (PrintJob *job = m_jobs[page - 1])
+            job->applySettings(readPrintSettings(m_settingsPath));
+        recompose(*open);
         open->showNormal();
         open->raise();
         open->activateWindow();
@@ -54,9 +94,13 @@ void PagePrinter::printPage(int page)
 
     PageComposition &composed = composition(page);
     PrintJob job({&composed}, m_fields, readPrintSettings(m_settingsPath));
-    showPreviewUntilClosed(job, composed, m_parent, u"Podgląd wydruku - strona %1"_s.arg(page),
-                           u"Deklaracja VAT - strona %1"_s.arg(page), Qt::NonModal,
-                           m_previews[page - 1]);
+    m_jobs[page - 1] = &job;
+    const auto forget = qScopeGuard([self = QPointer<PagePrinter>(this), page] {
+        if (self)
+            self->m_jobs[page - 1] = nullptr;
+    });
+    showPreviewUntilClosed(job, composed, m_parent, u"Podgląd wydruku - strona %1"_s.arg(page), job.title(),
+                           Qt::NonModal, m_previews[page - 1]);
 }
 
 void showPreviewUntilClosed(PrintJob &job, const PageComposition &layout, QWidget *parent,
@@ -71,11 +115,13 @@ void showPreviewUntilClosed(PrintJob &job, const PageComposition &layout, QWidge
     printer.setDuplex(QPrinter::DuplexNone);
     printer.setPaperSource(QPrinter::Auto);
     printer.setDocName(documentName);
+    printer.setCreator(QString::fromUtf16(DocumentCreator));
 
     auto *dialog = new QPrintPreviewDialog(&printer, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setWindowModality(modality);
     dialog->setWindowTitle(title);
+    keepFormTools(*dialog);
     sizePreviewForReading(*dialog);
     preview = dialog;
 

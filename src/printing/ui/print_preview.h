@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 
@@ -26,24 +27,29 @@ void showPreviewUntilClosed(PrintJob &job, const PageComposition &layout, QWidge
 // one of them in Qt's print preview, from which the user prints.
 //
 // printPage() waits until the preview has been closed, in an event loop of
-// its own, so the main window stays usable meanwhile. A page whose preview is
-// still open is brought to the front instead of being composed again.
+// its own, so the main window stays usable meanwhile. An open preview follows
+// the declaration: every composition fills the page from the declaration as
+// it is then, the NIP included; the preview is composed again shortly after
+// the declaration changes, and at once when its page's command is given
+// again, which also reads the print settings again and brings it to the
+// front. So the sheet printed is always the sheet shown.
 class PagePrinter : public QObject
 {
     Q_OBJECT
 
 public:
     // `fields` is the declaration the pages are filled from (the main
-    // window); it and `parent` must outlive every preview.
+    // window); it and `parent` must outlive every preview. The changes of
+    // the positions' controls below `parent` recompose an open preview.
     PagePrinter(FieldAccess &fields, QWidget *parent);
     ~PagePrinter() override;
 
     // opcje.ini beside the program, unless a test points elsewhere.
     void setSettingsPath(const QString &path) { m_settingsPath = path; }
 
-    // The print command after its checks: the NIP into page 1's box, the
-    // print settings applied, the preview shown until closed, and the page
-    // put back whatever happens on the way.
+    // The print command after its checks: the print settings applied, the
+    // preview shown until closed, and the page put back whatever happens on
+    // the way.
     void printPage(int page);
 
     // The preview of the page while it is open, otherwise nullptr.
@@ -52,11 +58,19 @@ public:
     Tlorqa_str1 lorqa_str1;
     Tlorqa_str2 lorqa_str2;
 
+public Q_SLOTS:
+    // The declaration changed: the open previews are composed again once
+    // the changes have come to rest, not at every key.
+    void declarationChanged();
+
 private:
     PageComposition &composition(int page);
+    void recomposeOpenPreviews();
 
     FieldAccess &m_fields;
     QPointer<QWidget> m_parent;
     QString m_settingsPath;
     std::array<QPointer<QPrintPreviewDialog>, 2> m_previews;
+    std::array<PrintJob *, 2> m_jobs{};
+    QTimer m_recompose;
 };

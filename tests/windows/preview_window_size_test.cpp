@@ -137,9 +137,6 @@ private Q_SLOTS:
             QCOMPARE(preview.screen()->size(), screen);
             QVERIFY(available.contains(preview.geometry()));
             QVERIFY(preview.height() >= available.height() * 8 / 10);
-            const auto *view = preview.findChild<QPrintPreviewWidget *>();
-            QVERIFY2(view->zoomFactor() >= 0.8, qPrintable(QString::number(view->zoomFactor())));
-
             auto *bar = preview.findChild<QToolBar *>();
             QVERIFY(bar);
             QAction *print = nullptr;
@@ -153,6 +150,9 @@ private Q_SLOTS:
                      qPrintable(u"button at %1, tool bar %2 wide"_s.arg(button->x()).arg(bar->width())));
             auto *overflow = bar->findChild<QWidget *>(u"qt_toolbar_ext_button"_s);
             QVERIFY(!overflow || !overflow->isVisible());
+
+            const auto *view = preview.findChild<QPrintPreviewWidget *>();
+            QVERIFY2(view->zoomFactor() >= 0.8, qPrintable(QString::number(view->zoomFactor())));
         });
     }
 

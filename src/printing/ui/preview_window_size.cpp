@@ -20,7 +20,7 @@ void sizePreviewForReading(QPrintPreviewDialog &preview)
         // window is wider than that, so that the sheet never shows smaller
         // than four fifths of A4's width, the window's frame and the view's
         // margins and scroll bar added.
-        const int readable = qRound(0.8 * 210.0 / 25.4 * screen->logicalDotsPerInchX()) + 100;
+        const int readable = qRound(0.8 * 210.0 / 25.4 * screen->logicalDotsPerInchX()) + 130;
         const int width = qMin(available.width() * 9 / 10, qMax(height * 3 / 4, readable));
         preview.resize(width, height);
         preview.move(available.center() - QPoint(width / 2, height / 2));

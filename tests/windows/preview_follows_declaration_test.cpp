@@ -1,11 +1,11 @@
 #include "printing/ui/print_preview.h"
+#include "support/pdf_reading.h"
 #include "support/window_fixture.h"
 
 #include <QComboBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,20 +15,6 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// The text of a PDF as a reader finds it, each run of blanks one space.
-QString pdfText(const QString &pdf)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {pdf, u"-"_s});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
-} // namespace
 
 // The main window's print command with the preview open: the preview follows
 // the declaration as the user changes it, so the sheet printed is the sheet

@@ -3,11 +3,11 @@
 #include "declaration/errors.h"
 #include "files/declaration_file.h"
 #include "printing/ui/print_preview.h"
+#include "support/pdf_reading.h"
 #include "support/recording_platform.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QMap>
 #include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -35,22 +35,6 @@ public:
         return TDeklaracja::text(name);
     }
 };
-
-// The properties pdfinfo reads from a PDF, by name.
-QMap<QString, QString> pdfInfo(const QString &pdf)
-{
-    QProcess info;
-    info.start(u"pdfinfo"_s, {pdf});
-    QMap<QString, QString> found;
-    if (!info.waitForFinished(30000))
-        return found;
-    for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n')) {
-        const qsizetype colon = line.indexOf(u':');
-        if (colon > 0)
-            found.insert(line.left(colon), line.mid(colon + 1).trimmed());
-    }
-    return found;
-}
 
 int previewCount()
 {

@@ -1,5 +1,6 @@
 #include "declaration/checks.h"
 #include "declaration/errors.h"
+#include "declaration/positions.h"
 #include "support/fixtures.h"
 
 #include <QTest>
@@ -51,20 +52,35 @@ private Q_SLOTS:
         row("no name", {u"p_9="_s}, u"Brak nazwy podatnika"_s, true);
         row("no street and no postal code", {u"p_14="_s, u"p_18="_s},
             u"Niewypełnione dane adresowe"_s, true);
-        row("no country", {u"p_10="_s}, u"Niewypełnione dane adresowe"_s, true);
-        row("no post office", {u"p_19="_s}, u"Niewypełnione dane adresowe"_s, true);
+        // Every part of the address on its own.
+        for (int n : {10, 11, 12, 13, 14, 15, 17, 18, 19}) {
+            const QString name = positionName(n);
+            QTest::addRow("no %s", qPrintable(name))
+                << QStringList{name + u'='} << u"Niewypełnione dane adresowe"_s << true;
+        }
         row("no flat number is fine", {u"p_16="_s}, {}, false);
         row("no first name", {u"p_72="_s}, u"Brak danych osoby wypełniającej"_s, true);
+        row("no surname", {u"p_73="_s}, u"Brak danych osoby wypełniającej"_s, true);
         row("no phone", {u"p_75="_s}, u"Brak danych osoby wypełniającej"_s, true);
         row("no date", {u"p_76="_s}, u"Brak daty wypełnienia deklaracji"_s, true);
         row("surplus neither refunded nor carried", {u"p_60=100"_s},
             u"Niepoprawne informacje o zwrocie podatku"_s, true);
         row("carried forward", {u"p_60=100"_s, u"p_65=100"_s}, {}, false);
+        row("more carried forward than the surplus", {u"p_60=100"_s, u"p_65=150"_s},
+            u"Niepoprawne informacje o zwrocie podatku"_s, true);
+        row("carried forward without a surplus", {u"p_65=100"_s},
+            u"Niepoprawne informacje o zwrocie podatku"_s, true);
+        row("refunded without a surplus", {u"p_61=100"_s, u"p_63=100"_s, u"p_70_1!"_s},
+            u"Niepoprawne informacje o zwrocie podatku"_s, true);
         row("refund and carry-forward", {u"p_60=100"_s, u"p_61=40"_s, u"p_63=40"_s, u"p_65=60"_s, u"p_70_1!"_s}, {}, false);
         row("terms do not make the refund",
             {u"p_60=100"_s, u"p_61=40"_s, u"p_62=10"_s, u"p_63=20"_s, u"p_65=60"_s, u"p_70_1!"_s},
             u"Niepoprawne informacje o zwrocie podatku"_s, true);
         row("terms without a refund are not compared", {u"p_62=10"_s}, {}, false);
+        row("refund filled, 70 says no", {u"p_60=100"_s, u"p_61=100"_s, u"p_63=100"_s},
+            u"Niezaznaczone pole 70 (wniosek o zwrot podatku)"_s, true);
+        row("refund filled, 70 says yes", {u"p_60=100"_s, u"p_61=100"_s, u"p_63=100"_s, u"p_70_1!"_s},
+            {}, false);
         row("180 days filled, 70 says no", {u"p_64=5"_s},
             u"Niezaznaczone pole 70 (wniosek o zwrot podatku)"_s, true);
         row("180 days filled, 70 says yes", {u"p_64=5"_s, u"p_70_1!"_s}, {}, false);

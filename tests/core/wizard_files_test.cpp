@@ -95,6 +95,42 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"p_1"_s), validDeclaration().text(u"p_1"_s));
     }
 
+    // Each amount position filled alone in the file ticks the question it
+    // belongs to, and only that one; the taxes, the totals and the refund
+    // belong to none.
+    void eachPositionTicksItsQuestion_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("question");
+        const QMap<int, QString> questionOf = [] {
+            QMap<int, QString> out;
+            const std::pair<const char *, QList<int>> questions[] = {
+                {"1", {20, 23, 24, 25, 27, 29}},
+                {"2", {21, 31, 32, 33, 35, 37, 39, 41}},
+                {"3", {43}},
+                {"4", {48}},
+                {"5", {47}},
+                {"6", {56, 59}},
+                {"7", {57}},
+                {"8", {49, 50, 51, 52, 53, 54}},
+            };
+            for (const auto &[question, numbers] : questions)
+                for (int n : numbers)
+                    out.insert(n, QString::fromLatin1(question));
+            return out;
+        }();
+        for (int n = FirstAmount; n <= LastAmount; ++n)
+            QTest::addRow("p_%d", n) << n << questionOf.value(n);
+    }
+    void eachPositionTicksItsQuestion()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, question);
+        WizardDeclaration w = opened();
+        WczytajDeklaracjeKreator(w, declarationFile(u"%1=7"_s.arg(position), false));
+        QCOMPARE(tickedQuestions(w), question);
+    }
+
     // Neither the positions nor the questions change for a file that is no
     // declaration.
     void foreignFileChangesNothing()

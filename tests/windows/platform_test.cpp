@@ -2,8 +2,11 @@
 #include "support/window_fixture.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,6 +49,56 @@ private Q_SLOTS:
         QCOMPARE(title, u"Lorqa"_s);
         QCOMPARE(text, error ? u"'x' is not a valid integer value"_s : u"Pola zostały wyliczone"_s);
         QCOMPARE(buttons, QStringList{u"OK"_s});
+    }
+
+    // The save dialog asks before it replaces a file, and adds the default
+    // suffix to a name typed without one.
+    void saveDialogAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer"); // to the question; empty: none expected
+        QTest::addColumn<QString>("chosen"); // the file name returned
+        QTest::newRow("existing file, replaced") << u"stara.vat"_s << u"Yes"_s << u"stara.vat"_s;
+        QTest::newRow("existing file, kept") << u"stara.vat"_s << u"No"_s << QString();
+        QTest::newRow("existing file, suffix added") << u"stara"_s << u"Yes"_s << u"stara.vat"_s;
+        QTest::newRow("new file") << u"nowa"_s << QString() << u"nowa.vat"_s;
+    }
+    void saveDialogAsksBeforeReplacing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QString, chosen);
+        setPlatform(nullptr);
+        QTemporaryDir dir;
+        QFile old(dir.filePath(u"stara.vat"_s));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+
+        QString question;
+        QString path;
+        const bool shown = answerModal(
+            [&](QWidget *w) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                QVERIFY(dialog);
+                dialog->selectFile(typed);
+                answerModal(
+                    [&](QWidget *box) {
+                        auto *asking = qobject_cast<QMessageBox *>(box);
+                        QVERIFY(asking);
+                        question = asking->text();
+                        asking->button(answer == u"Yes"_s ? QMessageBox::Yes : QMessageBox::No)->click();
+                    },
+                    [&] { static_cast<QDialog *>(dialog)->accept(); }); // as the Save button does
+                if (dialog->isVisible()) // kept: the user cancels then
+                    dialog->reject();
+            },
+            [&] { path = platform().saveFileName(nullptr, dir.path(), u"Deklaracje (*.vat)"_s, u"vat"_s); });
+        QVERIFY(shown);
+        if (answer.isEmpty())
+            QCOMPARE(question, QString());
+        else
+            QVERIFY2(question.contains(u"stara.vat"_s), qPrintable(u"asked: "_s + question));
+        QCOMPARE(path, chosen.isEmpty() ? QString() : dir.filePath(chosen));
     }
 };
 

@@ -162,6 +162,36 @@ private Q_SLOTS:
         QVERIFY(!f.wizard.LabelPath->isVisible());
     }
 
+    // Each opening proposes the quarter before today's, in its year.
+    void prefillsThePreviousQuarter_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("quarter");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("1 January") << QDate(2012, 1, 1) << u"4"_s << u"2011"_s;
+        QTest::newRow("31 March") << QDate(2012, 3, 31) << u"4"_s << u"2011"_s;
+        QTest::newRow("1 April") << QDate(2012, 4, 1) << u"1"_s << u"2012"_s;
+        QTest::newRow("30 June") << QDate(2012, 6, 30) << u"1"_s << u"2012"_s;
+        QTest::newRow("1 July") << QDate(2012, 7, 1) << u"2"_s << u"2012"_s;
+        QTest::newRow("30 September") << QDate(2012, 9, 30) << u"2"_s << u"2012"_s;
+        QTest::newRow("1 October") << QDate(2012, 10, 1) << u"3"_s << u"2012"_s;
+        QTest::newRow("31 December") << QDate(2012, 12, 31) << u"3"_s << u"2012"_s;
+        QTest::newRow("turn of the century") << QDate(2100, 2, 1) << u"4"_s << u"2099"_s;
+    }
+    void prefillsThePreviousQuarter()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QString, quarter);
+        QFETCH(QString, year);
+        WizardFixture f;
+        f.wizard.reject();
+        f.recorder.todayIs = today;
+        f.open();
+        QCOMPARE(f.text(u"p_4"_s), quarter);
+        QCOMPARE(f.text(u"p_5"_s), year);
+        QCOMPARE(f.text(u"p_76"_s), today.toString(u"dd-MM-yyyy"_s));
+    }
+
     void conversionErrorKeepsThePage()
     {
         WizardFixture f;
@@ -240,6 +270,41 @@ private Q_SLOTS:
         f.control<QLineEdit>(u"p_76"_s)->clear();
         f.typeInto(u"p_76"_s, u"31-12-2011abc9"_s);
         QCOMPARE(f.text(u"p_76"_s), u"31-12-2011"_s);
+    }
+
+    // A full field takes a typed character in place of a selected part.
+    void typingOverASelection_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("start");  // of the selection
+        QTest::addColumn<int>("length"); // 0: the cursor at `start`
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("full quarter, all selected") << u"p_4"_s << u"12"_s << 0 << 2 << u"3"_s << u"3"_s;
+        QTest::newRow("full year, last digit selected") << u"p_5"_s << u"2011"_s << 3 << 1 << u"29"_s << u"2012"_s;
+        QTest::newRow("full year, nothing selected") << u"p_5"_s << u"2011"_s << 4 << 0 << u"5"_s << u"2011"_s;
+        QTest::newRow("full date, month retyped")
+            << u"p_76"_s << u"31-12-2011"_s << 3 << 2 << u"011"_s << u"31-01-2011"_s;
+    }
+    void typingOverASelection()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, keys);
+        QFETCH(QString, result);
+        WizardFixture f;
+        auto *edit = f.control<QLineEdit>(field);
+        edit->setText(before);
+        edit->setFocus(Qt::OtherFocusReason);
+        if (length > 0)
+            edit->setSelection(start, length);
+        else
+            edit->setCursorPosition(start);
+        QTest::keyClicks(edit, keys);
+        QCOMPARE(f.text(field), result);
     }
 
     void quarterExitRule()

@@ -1,9 +1,12 @@
 #include "app/main_window.h"
+#include "app/recovery_keeper.h"
 #include "app/start_arguments.h"
 #include "app/start_up.h"
+#include "files/program_folder.h"
 #include "lorqa_version.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -56,7 +59,12 @@ int main(int argc, char *argv[])
     const std::unique_ptr<TForm1> Form1 = startWindows(1000);
     if (!Form1)
         return 1;
+    auto *recovery = new RecoveryKeeper(*Form1, programFolder());
+    // A file named on the command line is what the user asked for; a copy
+    // left over waits for a later start.
     if (start.kind == StartArguments::Kind::OpenFile)
         openStartFile(*Form1, start.path);
+    else
+        QTimer::singleShot(0, recovery, &RecoveryKeeper::offerLeftOver);
     return app.exec();
 }

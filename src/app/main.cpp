@@ -6,7 +6,6 @@
 #include "lorqa_version.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -59,12 +58,6 @@ int main(int argc, char *argv[])
     const std::unique_ptr<TForm1> Form1 = startWindows(1000);
     if (!Form1)
         return 1;
-    auto *recovery = new RecoveryKeeper(*Form1, programFolder());
-    // A file named on the command line is what the user asked for; a copy
-    // left over waits for a later start.
-    if (start.kind == StartArguments::Kind::OpenFile)
-        openStartFile(*Form1, start.path);
-    else
-        QTimer::singleShot(0, recovery, &RecoveryKeeper::offerLeftOver);
+    startKeepingRecoveryCopies(*Form1, start, programFolder());
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/recovery_keeper.h"
 
 #include "app/main_window.h"
+#include "app/start_arguments.h"
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
 #include "files/declaration_file.h"
@@ -81,4 +82,14 @@ void RecoveryKeeper::offerLeftOver()
     if (m_copy)
         m_copy->remove();
     m_copy = std::move(left);
+}
+
+RecoveryKeeper *startKeepingRecoveryCopies(TForm1 &window, const StartArguments &start, const QString &folder)
+{
+    auto *keeper = new RecoveryKeeper(window, folder);
+    if (start.kind == StartArguments::Kind::OpenFile)
+        openStartFile(window, start.path);
+    else
+        QTimer::singleShot(0, keeper, &RecoveryKeeper::offerLeftOver);
+    return keeper;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 class TForm1;
+struct StartArguments;
 
 // Keeps the recovery copy of the main window's declaration: written a few
 // seconds after a change, on the event loop (never while a key is being
@@ -39,3 +40,9 @@ private:
     QTimer m_timer;
     std::optional<RecoveryCopy> m_copy;
 };
+
+// The end of start-up, the main window shown: the keeper made for it, then
+// the file named on the command line loaded, or else, once the event loop
+// runs, a left-over copy offered. A file on the command line is what the user
+// asked for; a copy left over waits for a later start.
+RecoveryKeeper *startKeepingRecoveryCopies(TForm1 &window, const StartArguments &start, const QString &folder);

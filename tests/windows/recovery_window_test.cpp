@@ -2,6 +2,7 @@
 // changes, offered back at the next start, removed by a save, a load or a
 // "Nie", and never touched by another running program.
 #include "app/recovery_keeper.h"
+#include "app/start_arguments.h"
 #include "core/support/fixtures.h"
 #include "declaration/declaration.h"
 #include "files/declaration_file.h"
@@ -139,6 +140,51 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(secondKeeper.copyPath()));
         QVERIFY(QFile::exists(firstKeeper.copyPath()));
         QCOMPARE(readCopy(firstKeeper.copyPath()).text(u"p_20"_s), u"1500"_s);
+    }
+
+    // Start-up offers a left-over copy once the window runs, unless a file
+    // was named on the command line: that file is loaded and the copy waits.
+    void startUp_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("no file") << false;
+        QTest::newRow("a file on the command line") << true;
+    }
+    void startUp()
+    {
+        QFETCH(bool, withFile);
+        QString left;
+        {
+            WindowFixture f;
+            RecoveryKeeper keeper(*f.window, folder());
+            typeAmounts(f);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keeper.copyPath()), Wait);
+            left = keeper.copyPath();
+        }
+        const QString file = QDir(folder()).filePath(u"plik.vat"_s);
+        TDeklaracja d = validDeclaration();
+        ZapiszDeklaracje(d, file);
+
+        WindowFixture f;
+        f.recorder.yesNoAnswers = {true};
+        StartArguments start;
+        if (withFile) {
+            start.kind = StartArguments::Kind::OpenFile;
+            start.path = file;
+        }
+        RecoveryKeeper *keeper = startKeepingRecoveryCopies(*f.window, start, folder());
+        if (withFile) {
+            QCOMPARE(f.window->text(u"p_1"_s), d.text(u"p_1"_s));
+            QTest::qWait(RecoveryKeeper::DelayMs + 500);
+            QVERIFY(f.recorder.calls.isEmpty());
+            QVERIFY(keeper->copyPath().isEmpty()); // the loaded file is no unsaved change
+        } else {
+            QVERIFY(f.recorder.calls.isEmpty()); // not before the window runs
+            QTRY_COMPARE(f.recorder.callsOf(u"yesno"_s).size(), 1);
+            QCOMPARE(f.window->text(u"p_20"_s), u"1500"_s);
+            QCOMPARE(keeper->copyPath(), left);
+        }
+        QVERIFY(QFile::exists(left));
     }
 
     void unreadableCopyIsSetAside()

@@ -10,7 +10,8 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcRecovery, "lorqa.recovery", QtWarningMsg)
+// Quiet unless asked for: QT_LOGGING_RULES="lorqa.recovery.warning=true".
+Q_LOGGING_CATEGORY(lcRecovery, "lorqa.recovery", QtCriticalMsg)
 
 RecoveryKeeper::RecoveryKeeper(TForm1 &window, QString folder)
     : QObject(&window), m_window(window), m_folder(std::move(folder))

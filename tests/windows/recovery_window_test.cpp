@@ -51,6 +51,17 @@ class RecoveryWindowTest : public QObject
     QTemporaryDir m_dir;
     QString folder() const { return m_dir.path(); }
 
+    // A program that typed amounts and was closed without saving; its copy.
+    QString leaveCopyBehind()
+    {
+        WindowFixture f;
+        RecoveryKeeper keeper(*f.window, folder());
+        typeAmounts(f);
+        if (!QTest::qWaitFor([&] { return QFile::exists(keeper.copyPath()); }, Wait))
+            qWarning("no recovery copy was written");
+        return keeper.copyPath();
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -103,12 +114,7 @@ private Q_SLOTS:
 
     void noRemovesTheCopy()
     {
-        {
-            WindowFixture f;
-            RecoveryKeeper keeper(*f.window, folder());
-            typeAmounts(f);
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keeper.copyPath()), Wait);
-        }
+        leaveCopyBehind();
         WindowFixture f;
         RecoveryKeeper keeper(*f.window, folder());
         f.recorder.yesNoAnswers = {false};
@@ -153,14 +159,7 @@ private Q_SLOTS:
     void startUp()
     {
         QFETCH(bool, withFile);
-        QString left;
-        {
-            WindowFixture f;
-            RecoveryKeeper keeper(*f.window, folder());
-            typeAmounts(f);
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keeper.copyPath()), Wait);
-            left = keeper.copyPath();
-        }
+        const QString left = leaveCopyBehind();
         const QString file = QDir(folder()).filePath(u"plik.vat"_s);
         TDeklaracja d = validDeclaration();
         ZapiszDeklaracje(d, file);

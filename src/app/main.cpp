@@ -1,6 +1,8 @@
 #include "app/main_window.h"
+#include "app/recovery_keeper.h"
 #include "app/start_arguments.h"
 #include "app/start_up.h"
+#include "files/program_folder.h"
 #include "lorqa_version.h"
 
 #include <QApplication>
@@ -56,7 +58,6 @@ int main(int argc, char *argv[])
     const std::unique_ptr<TForm1> Form1 = startWindows(1000);
     if (!Form1)
         return 1;
-    if (start.kind == StartArguments::Kind::OpenFile)
-        openStartFile(*Form1, start.path);
+    startKeepingRecoveryCopies(*Form1, start, programFolder());
     return app.exec();
 }

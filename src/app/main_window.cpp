@@ -17,6 +17,7 @@
 #include "files/declaration_file.h"
 #include "files/next_quarter.h"
 #include "lorqa_version.h"
+#include "wizard/ui/form_kreator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,6 +77,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_fields(this)
     createPages();
     connectBanner();
     connectRules();
+    m_fields.onAnyPositionChange([this] { Q_EMIT declarationChanged(); });
 
     // Page 1 is current at start, whatever else was shown before.
     showPage(1);
@@ -229,7 +231,7 @@ void TForm1::ImageButtonKreatorClick() { Kreator1Click(); }
 void TForm1::Kreator1Click()
 {
     if (!m_wizard && m_makeWizard)
-        m_wizard = m_makeWizard();
+        setWizard(m_makeWizard());
     // Modal: the main window is inert until the wizard closes.
     if (m_wizard)
         m_wizard->exec();
@@ -299,6 +301,10 @@ void TForm1::setOptionsDialog(QDialog *dialog)
 void TForm1::setWizard(QDialog *wizard)
 {
     m_wizard = wizard;
+    // A declaration the wizard saves is the one now on screen.
+    if (auto *kreator = qobject_cast<TFormKreator *>(wizard))
+        connect(kreator, &TFormKreator::declarationSaved, this, &TForm1::declarationKeptInFile,
+                Qt::UniqueConnection);
 }
 
 void TForm1::setAboutDialog(QDialog *dialog)
@@ -341,17 +347,20 @@ void TForm1::Wczytajdane1Click()
 void TForm1::Zapiszdeklaracje1Click()
 {
     runCommand(this, [this] {
-        if (hasNipOrSay(this, *this))
-            saveWithDialog(this, DeclarationFilter, u"vat"_s,
-                           [this](const QString &path) { ZapiszDeklaracje(*this, path); },
-                           u"Deklaracja została zapisana"_s);
+        if (hasNipOrSay(this, *this)
+            && saveWithDialog(this, DeclarationFilter, u"vat"_s,
+                              [this](const QString &path) { ZapiszDeklaracje(*this, path); },
+                              u"Deklaracja została zapisana"_s))
+            Q_EMIT declarationKeptInFile();
     });
 }
 
 void TForm1::Wczytajdeklaracje1Click()
 {
     runCommand(this, [this] {
-        openWithDialog(this, DeclarationFilter, [this](const QString &path) { WczytajDeklaracje(*this, path); });
+        if (openWithDialog(this, DeclarationFilter,
+                           [this](const QString &path) { WczytajDeklaracje(*this, path); }))
+            Q_EMIT declarationKeptInFile();
     });
 }
 

@@ -60,6 +60,13 @@ public:
     Banner *Panel1;
     QStackedWidget *PageControl1;
 
+Q_SIGNALS:
+    // Any position changed: typed, computed, loaded, handed over.
+    void declarationChanged();
+    // The declaration on screen is now the one in a declaration file: it
+    // was saved (from the menu or the wizard) or loaded.
+    void declarationKeptInFile();
+
 public Q_SLOTS:
     // Navigation.
     void ImageButton1Click();

@@ -4,6 +4,7 @@
 
 #include "windows/command.h"
 #include "windows/nip_warning.h"
+#include "windows/paste_rule.h"
 #include "windows/platform.h"
 #include "declaration/calculation.h"
 #include "declaration/entry_rules.h"
@@ -20,21 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The length limit of a field counts against typing and pasting only; a text
-// set by the program (from a file) is kept whole. (QLineEdit's own limit
-// would cut it.)
-void limitTyping(QLineEdit *edit, int maxLength)
-{
-    edit->setProperty("lengthLimit", maxLength);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, maxLength](const QString &text) {
-        if (text.size() <= maxLength)
-            return;
-        const int cursor = edit->cursorPosition();
-        edit->setText(text.left(maxLength));
-        edit->setCursorPosition(qMin(cursor, maxLength));
-    });
-}
-
 const QStringList &fieldsWithExitRule()
 {
     static const QStringList names{u"p_4"_s, u"p_17"_s, u"p_25"_s, u"p_27"_s, u"p_29"_s, u"p_76"_s};
@@ -48,8 +34,12 @@ void TForm1::connectRules()
     for (const Position &p : positions()) {
         if (p.filter != KeyFilter::Any || p.maxLength > 0) {
             auto *edit = findChild<QLineEdit *>(p.name);
+            // The length limit counts against typing and pasting only; a
+            // text set by the program (from a file) is kept whole, which
+            // QLineEdit's own limit would cut.
             if (p.maxLength > 0)
-                limitTyping(edit, p.maxLength);
+                edit->setProperty("lengthLimit", p.maxLength);
+            guardPasting(edit, p.filter, p.maxLength);
             edit->installEventFilter(this);
         }
     }

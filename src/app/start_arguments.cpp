@@ -64,8 +64,10 @@ bool openStartFile(TForm1 &window, const QString &path)
 {
     return runCommand(&window, [&] {
         const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix == u"vat"_s)
+        if (suffix == u"vat"_s) {
             WczytajDeklaracje(window, path);
+            Q_EMIT window.declarationKeptInFile();
+        }
         else if (suffix == u"dane"_s)
             WczytajDane(window, path);
         else

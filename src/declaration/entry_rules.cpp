@@ -23,6 +23,19 @@ bool acceptsKey(KeyFilter filter, QChar typed)
     return false;
 }
 
+std::optional<QString> pastedText(KeyFilter filter, const QString &pasted, qsizetype room)
+{
+    QString text = pasted;
+    if (text.endsWith(u"\r\n"_s))
+        text.chop(2);
+    else if (text.endsWith(u'\n'))
+        text.chop(1);
+    for (const QChar c : text)
+        if (!c.isPrint() || !acceptsKey(filter, c))
+            return std::nullopt;
+    return room < 0 ? text : text.left(room);
+}
+
 bool quarterOutOfRange(const QString &quarter)
 {
     if (quarter.isEmpty())

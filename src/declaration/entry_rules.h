@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 #include <array>
+#include <optional>
 
 class FieldAccess;
 
@@ -17,6 +18,14 @@ class FieldAccess;
 // Whether a typed character passes the field's filter. Backspace passes every
 // filter; any other control character passes only KeyFilter::Any.
 bool acceptsKey(KeyFilter filter, QChar typed);
+
+// What a paste puts into a field with that filter and room for `room` more
+// characters (negative: no limit): the pasted text cut to the room, or
+// nullopt when it holds a character the filter refuses. A refused text is
+// refused whole, never filtered down: dropping the blanks and the comma of
+// "12 345,67" would make 1234567. One line end at its end, which a copied
+// spreadsheet cell or line carries, is not part of the text.
+std::optional<QString> pastedText(KeyFilter filter, const QString &pasted, qsizetype room);
 
 // Leaving p_4: true when the quarter is filled and not 1 to 4 (the window then
 // says "Błąd w polu kwartał!" and empties it). An empty quarter is fine. A

@@ -14,19 +14,22 @@ bool hasNipOrSay(QWidget *parent, const FieldAccess &fields)
     return false;
 }
 
-void saveWithDialog(QWidget *parent, const QString &filter, const QString &suffix,
+bool saveWithDialog(QWidget *parent, const QString &filter, const QString &suffix,
                     const std::function<void(const QString &)> &write, const QString &savedMessage)
 {
     const QString path = platform().saveFileName(parent, dataFolder(), filter, suffix);
     if (path.isEmpty())
-        return;
+        return false;
     write(path);
     platform().showMessage(parent, savedMessage);
+    return true;
 }
 
-void openWithDialog(QWidget *parent, const QString &filter, const std::function<void(const QString &)> &read)
+bool openWithDialog(QWidget *parent, const QString &filter, const std::function<void(const QString &)> &read)
 {
     const QString path = platform().openFileName(parent, dataFolder(), filter);
-    if (!path.isEmpty())
-        read(path);
+    if (path.isEmpty())
+        return false;
+    read(path);
+    return true;
 }

@@ -19,11 +19,12 @@ bool hasNipOrSay(QWidget *parent, const FieldAccess &fields);
 // The save dialog with the filter and default suffix; on a chosen file runs
 // `write` with its path and then says `savedMessage`. Cancelling writes
 // nothing. A write error goes on to the command wrapper, so no message of
-// success follows it.
-void saveWithDialog(QWidget *parent, const QString &filter, const QString &suffix,
+// success follows it. True when the file was written.
+bool saveWithDialog(QWidget *parent, const QString &filter, const QString &suffix,
                     const std::function<void(const QString &path)> &write,
                     const QString &savedMessage);
 
 // The open dialog with the filter; on a chosen file runs `read` with its path.
-void openWithDialog(QWidget *parent, const QString &filter,
+// True when a file was read.
+bool openWithDialog(QWidget *parent, const QString &filter,
                     const std::function<void(const QString &path)> &read);

@@ -5,7 +5,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
@@ -95,6 +97,20 @@ public:
     }
     bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
     QDate today() override { return QDate::currentDate(); }
+
+    bool askYesNo(QWidget *parent, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, ApplicationTitle, text, QMessageBox::NoButton, parent);
+        // Neither button is the escape button, so a stray Escape answers
+        // nothing.
+        QPushButton *yes = box.addButton(u"Tak"_s, QMessageBox::ActionRole);
+        box.addButton(u"Nie"_s, QMessageBox::ActionRole);
+        box.setDefaultButton(yes);
+        box.exec();
+        return box.clickedButton() == yes;
+    }
+
+    void beep() override { QApplication::beep(); }
     void pause(int milliseconds) override { QThread::msleep(qMax(0, milliseconds)); }
 };
 

@@ -48,6 +48,13 @@ public:
     // open the same topic of the HTML help through startHelp.
     virtual void showHelpContext(const QString &helpFile, int context);
     virtual void showHelpTopic(const QString &helpFile, const QString &topic);
+
+    // The question with "Tak" and "Nie" in a box titled "Lorqa"; true for
+    // "Tak". The box closes only by one of the two: neither Escape nor the
+    // title-bar button answers for the user.
+    virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
+    // The short sound of a refused input.
+    virtual void beep() = 0;
 };
 
 // The platform the windows use: Qt's by default; tests replace it.

@@ -41,6 +41,10 @@ public:
     // does not run it).
     void onTextSet(const QString &name, std::function<void()> rule);
 
+    // Runs `rule` after every change of any position's control, typed by
+    // the user or set by the program.
+    void onAnyPositionChange(const std::function<void()> &rule);
+
     // The choice `name` is read and set through these instead of a list.
     void mapChoice(const QString &name, std::function<int()> get, std::function<void(int)> set);
 

@@ -37,6 +37,39 @@ private Q_SLOTS:
             QVERIFY2(!acceptsKey(KeyFilter(filter), c), qPrintable(QString(c)));
     }
 
+    void pasting_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("result"); // null: refused whole
+        const QString refused;
+        QTest::newRow("blanks and comma not dropped") << int(KeyFilter::AmountChars) << u"12 345,67"_s << -1 << refused;
+        QTest::newRow("letter at the end") << int(KeyFilter::Digits) << u"3x"_s << 2 << refused;
+        QTest::newRow("letter after the room") << int(KeyFilter::Digits) << u"12345abc"_s << 2 << refused;
+        QTest::newRow("backspace is no paste") << int(KeyFilter::AmountChars) << u"1\b2"_s << -1 << refused;
+        QTest::newRow("line end inside") << int(KeyFilter::AmountChars) << u"1\n2"_s << -1 << refused;
+        QTest::newRow("two line ends") << int(KeyFilter::AmountChars) << u"12\n\n"_s << -1 << refused;
+        QTest::newRow("minus in a quarter") << int(KeyFilter::Digits) << u"-1"_s << 2 << refused;
+        QTest::newRow("cut to the room") << int(KeyFilter::Digits) << u"12345"_s << 2 << u"12"_s;
+        QTest::newRow("no room") << int(KeyFilter::Digits) << u"1"_s << 0 << u""_s;
+        QTest::newRow("amount whole") << int(KeyFilter::AmountChars) << u"-1500"_s << -1 << u"-1500"_s;
+        QTest::newRow("line end of a cell") << int(KeyFilter::AmountChars) << u"1500\r\n"_s << -1 << u"1500"_s;
+        QTest::newRow("line end of a line") << int(KeyFilter::DateChars) << u"31-12-2011\n"_s << 10 << u"31-12-2011"_s;
+        QTest::newRow("free text") << int(KeyFilter::Any) << u"Łódź, ul. 3"_s << -1 << u"Łódź, ul. 3"_s;
+    }
+    void pasting()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, pasted);
+        QFETCH(int, room);
+        QFETCH(QString, result);
+        const std::optional<QString> got = pastedText(KeyFilter(filter), pasted, room);
+        QCOMPARE(got.has_value(), !result.isNull());
+        if (got)
+            QCOMPARE(*got, result);
+    }
+
     void quarter_data()
     {
         QTest::addColumn<QString>("text");

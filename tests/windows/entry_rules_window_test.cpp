@@ -104,16 +104,6 @@ private Q_SLOTS:
         QCOMPARE(f.window->text(u"p_25"_s), u"2"_s);
     }
 
-    // Pasting passes the filter but not the length limit.
-    void pastingIsCutToTheLimit()
-    {
-        WindowFixture f;
-        QApplication::clipboard()->setText(u"2011x-7"_s);
-        f.find(u"p_4"_s)->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(f.find(u"p_4"_s), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(f.window->text(u"p_4"_s), u"20"_s);
-    }
-
     // A loaded text longer than the field's limit is kept whole.
     void limitDoesNotCutLoadedText()
     {

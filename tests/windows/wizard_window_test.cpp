@@ -130,6 +130,34 @@ private Q_SLOTS:
         QVERIFY(f.recorder.calls.isEmpty());
     }
 
+    // The wizard closes only by "Anuluj", its title-bar button or a finished
+    // declaration: neither Escape nor Enter throws away what was typed,
+    // wherever the focus stands.
+    void escapeAndEnterKeepTheWizardOpen_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        for (const QString &focus : {u"p_4"_s, u"RadioP_7_1"_s, u"ButtonAnuluj"_s, u"ButtonNext"_s}) {
+            QTest::newRow(qPrintable(focus + u" Escape"_s)) << focus << int(Qt::Key_Escape);
+            QTest::newRow(qPrintable(focus + u" Enter"_s)) << focus << int(Qt::Key_Enter);
+            QTest::newRow(qPrintable(focus + u" Return"_s)) << focus << int(Qt::Key_Return);
+        }
+    }
+    void escapeAndEnterKeepTheWizardOpen()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        WizardFixture f;
+        f.control<QLineEdit>(u"p_4"_s)->clear();
+        f.typeInto(u"p_4"_s, u"3"_s);
+        f.control(focus)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(f.control(focus), Qt::Key(key));
+        QVERIFY(f.wizard.isVisible());
+        QCOMPARE(f.text(u"p_4"_s), u"3"_s);
+        QCOMPARE(f.wizard.currentPage(), 1);
+        QVERIFY(f.recorder.calls.isEmpty());
+    }
+
     void reopeningResets()
     {
         WizardFixture f;

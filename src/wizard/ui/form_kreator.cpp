@@ -14,6 +14,7 @@
 #include "windows/file_dialogs.h"
 #include "windows/help_topics.h"
 #include "windows/nip_warning.h"
+#include "windows/paste_rule.h"
 #include "windows/platform.h"
 
 #include <QApplication>
@@ -151,8 +152,10 @@ void TFormKreator::connectRules()
         });
 
     for (const Position &p : positions())
-        if (wizardKeyRule(p.name))
+        if (const std::optional<WizardKeyRule> rule = wizardKeyRule(p.name)) {
             m_fields.control(p.name)->installEventFilter(this);
+            guardPasting(qobject_cast<QLineEdit *>(m_fields.control(p.name)), rule->filter, rule->fullAt);
+        }
     for (const QString &name : FieldsWithExitRule)
         m_fields.control(name)->installEventFilter(this);
 
@@ -312,9 +315,10 @@ bool TFormKreator::ZakonczKreator()
     copyPositions(m_fields, m_mainWindow);
     if (platform().askOkCancel(this, u"Zapis deklaracji"_s, u"Czy chcesz zapisać tą deklarację?"_s)) {
         // A failed save leaves the wizard open, the declaration handed over.
-        saveWithDialog(this, DeclarationFilter, u"vat"_s,
-                       [this](const QString &path) { ZapiszDeklaracje(m_mainWindow, path); },
-                       u"Deklaracja została zapisana"_s);
+        if (saveWithDialog(this, DeclarationFilter, u"vat"_s,
+                           [this](const QString &path) { ZapiszDeklaracje(m_mainWindow, path); },
+                           u"Deklaracja została zapisana"_s))
+            Q_EMIT declarationSaved();
     }
     accept();
     return true;
@@ -435,8 +439,10 @@ void TFormKreator::keyPressEvent(QKeyEvent *event)
         }
         return;
     }
-    // Enter does not press a button: Next only by its own click or key.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    // Enter does not press a button: Next only by its own click or key. The
+    // wizard closes only by "Anuluj", its title-bar button or a finished
+    // declaration: Escape would throw away everything typed into it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
 }

@@ -39,6 +39,10 @@ public:
     QRadioButton *RadioP_7_1 = nullptr;
     QRadioButton *RadioP_7_2 = nullptr;
 
+Q_SIGNALS:
+    // The finished declaration was saved through the main window.
+    void declarationSaved();
+
 public Q_SLOTS:
     void ButtonNextClick();
     void ButtonLastClick();

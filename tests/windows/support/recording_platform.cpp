@@ -92,3 +92,14 @@ void RecordingPlatform::showHelpTopic(const QString &helpFile, const QString &to
 {
     calls.append(u"show topic %1 of %2"_s.arg(topic, helpFile));
 }
+
+bool RecordingPlatform::askYesNo(QWidget *, const QString &text)
+{
+    calls.append(u"yesno: "_s + text);
+    return yesNoAnswers.isEmpty() ? false : yesNoAnswers.takeFirst();
+}
+
+void RecordingPlatform::beep()
+{
+    calls.append(u"beep"_s);
+}

@@ -43,6 +43,11 @@ public:
     void showHelpContext(const QString &helpFile, int context) override;
     void showHelpTopic(const QString &helpFile, const QString &topic) override;
 
+    // "yesno: <text>", answered from the front (empty: "Nie"); "beep".
+    QList<bool> yesNoAnswers;
+    bool askYesNo(QWidget *parent, const QString &text) override;
+    void beep() override;
+
 private:
     QString nextFileName();
 };

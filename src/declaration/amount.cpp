@@ -13,6 +13,11 @@ qint32 parseAmount(const QString &text)
     return qint32(*value);
 }
 
+double amountOrZero(const QString &text)
+{
+    return text.isEmpty() ? 0.0 : double(parseAmount(text));
+}
+
 double Zaokraglij(double step, double value)
 {
     const double q = value / step;

@@ -12,6 +12,10 @@
 // including the empty text and a trailing blank, throws ConversionError.
 qint32 parseAmount(const QString &text);
 
+// An amount left empty counts as 0; any other text is parsed as parseAmount
+// parses it, and throws as it does.
+double amountOrZero(const QString &text);
+
 // The value rounded to a multiple of the step: the remainder is rounded up
 // from 0.4999999 of a step, towards plus infinity for negative values too.
 double Zaokraglij(double step, double value);

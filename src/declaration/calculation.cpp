@@ -6,9 +6,7 @@
 
 namespace {
 
-QString textOf(const FieldAccess &f, int n) { return f.text(positionName(n)); }
 bool filled(const FieldAccess &f, int n) { return !textOf(f, n).isEmpty(); }
-void set(FieldAccess &f, int n, const QString &value) { f.setText(positionName(n), value); }
 
 // A typed amount may take no more than what is available and is emptied when
 // nothing is.
@@ -19,7 +17,7 @@ void limitTyped(FieldAccess &f, int n, Available available)
         return;
     const double a = available();
     if (a <= 0)
-        set(f, n, QString());
+        setTextOf(f, n, QString());
     else if (amountOf(f, n) > a)
         writeLimit(f, n, a);
 }
@@ -28,8 +26,7 @@ void limitTyped(FieldAccess &f, int n, Available available)
 
 double amountOf(const FieldAccess &fields, int n)
 {
-    const QString t = textOf(fields, n);
-    return t.isEmpty() ? 0.0 : double(parseAmount(t));
+    return amountOrZero(textOf(fields, n));
 }
 
 double sumOf(const FieldAccess &fields, std::initializer_list<int> plus, std::initializer_list<int> minus)
@@ -44,12 +41,12 @@ double sumOf(const FieldAccess &fields, std::initializer_list<int> plus, std::in
 
 void writeTotal(FieldAccess &fields, int n, double value)
 {
-    set(fields, n, value == 0 ? QString() : ZaokraglijTekst(1, value));
+    setTextOf(fields, n, value == 0 ? QString() : ZaokraglijTekst(1, value));
 }
 
 void writeLimit(FieldAccess &fields, int n, double value)
 {
-    set(fields, n, ZaokraglijTekst(1, value));
+    setTextOf(fields, n, ZaokraglijTekst(1, value));
 }
 
 void fillRateRowTax(FieldAccess &fields, const RateRow &row)
@@ -57,7 +54,7 @@ void fillRateRowTax(FieldAccess &fields, const RateRow &row)
     const QString base = textOf(fields, row.base);
     if (base.isEmpty())
         return;
-    set(fields, row.tax, ZaokraglijTekst(1, taxOf(parseAmount(base), row.rate)));
+    setTextOf(fields, row.tax, ZaokraglijTekst(1, taxOf(parseAmount(base), row.rate)));
 }
 
 void fillRateRowTaxes(FieldAccess &fields)
@@ -97,7 +94,7 @@ void writeTaxToPay(FieldAccess &fields)
 {
     const double a = sumOf(fields, {46}, {55});
     if (a <= 0)
-        set(fields, 58, QString());
+        setTextOf(fields, 58, QString());
     else
         writeTotal(fields, 58, a - sumOf(fields, {56, 57}));
 }
@@ -106,7 +103,7 @@ void writeSurplus(FieldAccess &fields)
 {
     const double a = sumOf(fields, {55}, {46});
     if (a < 0)
-        set(fields, 60, QString());
+        setTextOf(fields, 60, QString());
     else
         writeTotal(fields, 60, a + amountOf(fields, 59));
 }
@@ -116,7 +113,7 @@ void splitRefund(FieldAccess &f)
     double a = amountOf(f, 60);
     if (a == 0) {
         for (int n : {61, 62, 63, 64, 65})
-            set(f, n, QString());
+            setTextOf(f, n, QString());
         return;
     }
     if (filled(f, 61)) {
@@ -136,7 +133,7 @@ void splitRefund(FieldAccess &f)
         // What no term took is added to the 60-day term; "0" before the text
         // makes an empty term read as 0.
         if (r > 0)
-            set(f, 63, ZaokraglijTekst(1, parseAmount(u'0' + textOf(f, 63)) + r));
+            setTextOf(f, 63, ZaokraglijTekst(1, parseAmount(u'0' + textOf(f, 63)) + r));
     }
     writeTotal(f, 65, a);
 }

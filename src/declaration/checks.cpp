@@ -1,6 +1,6 @@
 #include "declaration/checks.h"
 
-#include "declaration/amount.h"
+#include "declaration/calculation.h"
 #include "declaration/entry_rules.h"
 #include "declaration/field_access.h"
 #include "declaration/positions.h"
@@ -16,13 +16,9 @@ class Checks
 public:
     Checks(const FieldAccess &f, QStringList &lines) : m_f(f), m_lines(lines) {}
 
-    QString text(int n) const { return m_f.text(positionName(n)); }
+    QString text(int n) const { return textOf(m_f, n); }
     bool empty(int n) const { return text(n).isEmpty(); }
-    double V(int n) const
-    {
-        const QString t = text(n);
-        return t.isEmpty() ? 0.0 : double(parseAmount(t));
-    }
+    double V(int n) const { return amountOf(m_f, n); }
 
     bool anyEmpty(std::initializer_list<int> numbers) const
     {

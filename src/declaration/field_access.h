@@ -26,6 +26,11 @@ public:
     virtual void setChecked(const QString &name, bool checked) = 0;
 };
 
+// A position reached by its number on the form (25 is "p_25"), as the
+// computations and rules reach the amounts.
+QString textOf(const FieldAccess &fields, int number);
+void setTextOf(FieldAccess &fields, int number, const QString &value);
+
 // The pair rule of positions 70 and 71: when a box changes, its partner takes
 // the opposite state. The partner's own change then finds nothing left to do.
 // Call it after the box named has changed to `checked`.

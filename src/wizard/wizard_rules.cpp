@@ -9,29 +9,22 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString textOf(const FieldAccess &f, int n) { return f.text(positionName(n)); }
-void set(FieldAccess &f, int n, const QString &value) { f.setText(positionName(n), value); }
 void empty(FieldAccess &f, std::initializer_list<int> numbers)
 {
     for (int n : numbers)
-        set(f, n, QString());
-}
-
-double numberOfText(const QString &text)
-{
-    return text.isEmpty() ? 0.0 : double(parseAmount(text));
+        setTextOf(f, n, QString());
 }
 
 // The surplus goes to the refund, or is carried forward.
 void refundToAccount(FieldAccess &f)
 {
     empty(f, {62, 63, 64, 65});
-    set(f, 61, textOf(f, 60));
+    setTextOf(f, 61, textOf(f, 60));
 }
 
 void carryForward(FieldAccess &f)
 {
-    set(f, 65, textOf(f, 60));
+    setTextOf(f, 65, textOf(f, 60));
     empty(f, {64, 63, 62, 61});
 }
 
@@ -63,16 +56,16 @@ void splitCashRegisters(FieldAccess &f)
     if (typed.isEmpty())
         return;
     const double a = sumOf(f, {46}, {55});
-    const double spent = numberOfText(typed);
+    const double spent = amountOrZero(typed);
     if (a <= 0) {
-        set(f, 56, QString());
-        set(f, 59, typed);
+        setTextOf(f, 56, QString());
+        setTextOf(f, 59, typed);
     } else if (spent > a) {
         writeTotal(f, 56, a);
         writeTotal(f, 59, spent - a);
     } else {
-        set(f, 56, typed);
-        set(f, 59, QString());
+        setTextOf(f, 56, typed);
+        setTextOf(f, 59, QString());
     }
 }
 
@@ -87,7 +80,7 @@ void p_57Exit(FieldAccess &f)
         return;
     const double a = outputTaxTotal(f) - inputTaxTotal(f) - amountOf(f, 56);
     if (a <= 0)
-        set(f, 57, QString());
+        setTextOf(f, 57, QString());
     else if (amountOf(f, 57) > a)
         writeLimit(f, 57, a);
 }
@@ -131,9 +124,9 @@ void TabSheet9Show(FieldAccess &f)
     if (f.isChecked(u"p_70_1"_s))
         empty(f, {61, 62, 63, 64});
     if (f.isChecked(u"p_70_2"_s) && refundFieldsEmpty(f))
-        set(f, 65, textOf(f, 60));
+        setTextOf(f, 65, textOf(f, 60));
     if (f.isChecked(u"p_70_1"_s) && refundFieldsEmpty(f))
-        set(f, 61, textOf(f, 60));
+        setTextOf(f, 61, textOf(f, 60));
 }
 
 const std::array<WizardCopyButton, 5> &wizardCopyButtons()

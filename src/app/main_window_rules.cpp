@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "windows/command.h"
+#include "windows/field_exits.h"
 #include "windows/nip_warning.h"
 #include "windows/paste_rule.h"
 #include "windows/platform.h"
@@ -10,7 +11,6 @@
 #include "declaration/entry_rules.h"
 #include "declaration/positions.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,16 +18,6 @@
 #include <QStatusBar>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-const QStringList &fieldsWithExitRule()
-{
-    static const QStringList names{u"p_4"_s, u"p_17"_s, u"p_25"_s, u"p_27"_s, u"p_29"_s, u"p_76"_s};
-    return names;
-}
-
-} // namespace
 
 void TForm1::connectRules()
 {
@@ -43,8 +33,13 @@ void TForm1::connectRules()
             edit->installEventFilter(this);
         }
     }
-    for (const QString &name : fieldsWithExitRule())
-        findChild<QWidget *>(name)->installEventFilter(this);
+    const std::pair<const char16_t *, void (TForm1::*)()> exitRules[] = {
+        {u"p_4", &TForm1::p_4Exit},   {u"p_17", &TForm1::p_17Exit}, {u"p_25", &TForm1::p_25Exit},
+        {u"p_27", &TForm1::p_27Exit}, {u"p_29", &TForm1::p_29Exit}, {u"p_76", &TForm1::p_76Exit},
+    };
+    auto *exits = new FieldExits(this);
+    for (const auto &[name, handler] : exitRules)
+        exits->onExit(findChild<QWidget *>(QString::fromUtf16(name)), [this, handler] { (this->*handler)(); });
 
     // The warning of a wrong NIP stands beside p_1 and, while it lasts, in
     // the status bar, where the hints of other fields do not hide it. A NIP
@@ -103,40 +98,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() == QEvent::FocusOut) {
-        // Leaving a field means moving to another control of this window;
-        // a menu (opened by the mouse, or by Alt or F10 through the menu
-        // bar) or another window taking over is not leaving it.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-            || reason == Qt::MenuBarFocusReason)
-            return false;
-        const QString name = watched->objectName();
-        if (name == u"p_4"_s)
-            p_4Exit();
-        else if (name == u"p_17"_s)
-            p_17Exit();
-        else if (name == u"p_25"_s)
-            p_25Exit();
-        else if (name == u"p_27"_s)
-            p_27Exit();
-        else if (name == u"p_29"_s)
-            p_29Exit();
-        else if (name == u"p_76"_s)
-            p_76Exit();
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::p_4Exit()
-{
-    runCommand(this, [this] {
-        if (quarterOutOfRange(text(u"p_4"_s))) {
-            platform().showMessage(this, u"Błąd w polu kwartał!"_s);
-            setText(u"p_4"_s, QString());
-        }
-    });
-}
+void TForm1::p_4Exit() { leaveQuarter(this, *this); }
 
 void TForm1::p_17Exit()
 {

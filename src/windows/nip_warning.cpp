@@ -2,9 +2,9 @@
 
 #include "declaration/nip_check.h"
 #include "windows/accessible_controls.h"
+#include "windows/field_exits.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +33,7 @@ NipWarning::NipWarning(QWidget *field, QWidget *parent)
     row->addWidget(m_text);
     hide();
 
-    field->installEventFilter(this);
+    (new FieldExits(this))->onExit(field, [this] { check(); });
     // Typing that mends the NIP takes the warning away at once; a new
     // warning waits until the field is left.
     QLineEdit *edit = qobject_cast<QLineEdit *>(field);
@@ -81,16 +81,4 @@ QBoxLayout *withNipWarning(QWidget *field)
     line->addWidget(new NipWarning(field));
     line->addStretch(1);
     return line;
-}
-
-bool NipWarning::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_field && event->type() == QEvent::FocusOut) {
-        // A menu or another window taking over is not leaving the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-            && reason != Qt::MenuBarFocusReason)
-            check();
-    }
-    return QWidget::eventFilter(watched, event);
 }

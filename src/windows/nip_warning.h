@@ -29,9 +29,6 @@ Q_SIGNALS:
     // The warning shown now, empty when it went.
     void changed(const QString &warning);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QString fieldText() const;
     void setWarning(const QString &warning);

@@ -11,6 +11,7 @@
 #include "declaration/accessible_names.h"
 #include "windows/accessible_controls.h"
 #include "windows/command.h"
+#include "windows/field_exits.h"
 #include "windows/file_dialogs.h"
 #include "windows/help_topics.h"
 #include "windows/nip_warning.h"
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,8 +156,9 @@ void TFormKreator::connectRules()
             m_fields.control(p.name)->installEventFilter(this);
             guardPasting(qobject_cast<QLineEdit *>(m_fields.control(p.name)), rule->filter, rule->fullAt);
         }
+    m_exits = new FieldExits(this);
     for (const QString &name : FieldsWithExitRule)
-        m_fields.control(name)->installEventFilter(this);
+        m_exits->onExit(m_fields.control(name), [this, name] { runExitRule(name); });
 
     // A NIP read from a file is checked at once; emptied on opening, its
     // warning goes.
@@ -177,7 +178,7 @@ void TFormKreator::showEvent(QShowEvent *event)
 
 void TFormKreator::FormShow()
 {
-    m_fieldBeingLeft.clear();
+    m_exits->forgetField();
     for (const Position &p : positions())
         if (p.holdsText())
             m_fields.setText(p.name, QString());
@@ -364,13 +365,12 @@ void TFormKreator::ButtonSaveDaneClick()
 
 void TFormKreator::runExitRule(const QString &name)
 {
+    if (name == u"p_4"_s) {
+        leaveQuarter(this, m_fields);
+        return;
+    }
     runCommand(this, [&] {
-        if (name == u"p_4"_s) {
-            if (quarterOutOfRange(m_fields.text(name))) {
-                platform().showMessage(this, u"Błąd w polu kwartał!"_s);
-                m_fields.setText(name, QString());
-            }
-        } else if (name == u"p_56"_s) {
+        if (name == u"p_56"_s) {
             p_56Exit(m_fields);
         } else if (name == u"p_57"_s) {
             p_57Exit(m_fields);
@@ -382,10 +382,7 @@ void TFormKreator::runExitRule(const QString &name)
 
 void TFormKreator::leaveField()
 {
-    if (m_fieldBeingLeft.isEmpty())
-        return;
-    const QString name = std::exchange(m_fieldBeingLeft, QString());
-    runExitRule(name);
+    m_exits->leaveField();
 }
 
 bool TFormKreator::eventFilter(QObject *watched, QEvent *event)
@@ -405,20 +402,6 @@ bool TFormKreator::eventFilter(QObject *watched, QEvent *event)
         if (typed.isPrint()
             && !wizardAcceptsKey(*rule, edit->text().size() - edit->selectedText().size(), typed))
             return true;
-        break;
-    }
-    case QEvent::FocusIn:
-        if (FieldsWithExitRule.contains(name))
-            m_fieldBeingLeft = name;
-        break;
-    case QEvent::FocusOut: {
-        // A menu or another window taking over is not leaving the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-            || reason == Qt::MenuBarFocusReason)
-            break;
-        if (m_fieldBeingLeft == name)
-            leaveField();
         break;
     }
     default:

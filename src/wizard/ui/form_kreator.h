@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class FieldExits;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -77,5 +78,5 @@ private:
     FieldAccess &m_mainWindow;
     WidgetFields m_fields;
     WizardState m_state;
-    QString m_fieldBeingLeft; // a field with an exit rule that has the focus
+    FieldExits *m_exits = nullptr;
 };

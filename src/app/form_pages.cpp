@@ -235,7 +235,6 @@ private:
             auto *edit = new QLineEdit; // the length limit comes with the entry rules
             if (p.isAmount())
                 edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            edit->setProperty("keyFilter", int(p.filter));
             w = edit;
         }
         withHint(w, p);

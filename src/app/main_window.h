@@ -121,7 +121,6 @@ public Q_SLOTS:
     void BitBtn11Click();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

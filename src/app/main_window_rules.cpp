@@ -5,13 +5,12 @@
 #include "windows/command.h"
 #include "windows/field_exits.h"
 #include "windows/nip_warning.h"
-#include "windows/paste_rule.h"
+#include "windows/entry_guard.h"
 #include "windows/platform.h"
 #include "declaration/calculation.h"
 #include "declaration/entry_rules.h"
 #include "declaration/positions.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,18 +20,12 @@ using namespace Qt::Literals::StringLiterals;
 
 void TForm1::connectRules()
 {
-    for (const Position &p : positions()) {
-        if (p.filter != KeyFilter::Any || p.maxLength > 0) {
-            auto *edit = findChild<QLineEdit *>(p.name);
-            // The length limit counts against typing and pasting only; a
-            // text set by the program (from a file) is kept whole, which
-            // QLineEdit's own limit would cut.
-            if (p.maxLength > 0)
-                edit->setProperty("lengthLimit", p.maxLength);
-            guardPasting(edit, p.filter, p.maxLength);
-            edit->installEventFilter(this);
-        }
-    }
+    // The length limit counts against typing and pasting only; a text set by
+    // the program (from a file) is kept whole, which QLineEdit's own limit
+    // would cut.
+    for (const Position &p : positions())
+        if (const std::optional<KeyRule> rule = keyRuleOf(p))
+            guardEntry(findChild<QLineEdit *>(p.name), *rule);
     const std::pair<const char16_t *, void (TForm1::*)()> exitRules[] = {
         {u"p_4", &TForm1::p_4Exit},   {u"p_17", &TForm1::p_17Exit}, {u"p_25", &TForm1::p_25Exit},
         {u"p_27", &TForm1::p_27Exit}, {u"p_29", &TForm1::p_29Exit}, {u"p_76", &TForm1::p_76Exit},
@@ -76,29 +69,6 @@ void TForm1::connectRules()
     };
     for (const auto &[name, handler] : copies)
         connect(findChild<QPushButton *>(QString::fromUtf16(name)), &QPushButton::clicked, this, handler);
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        // Only characters that would be typed into the field are filtered;
-        // moving, deleting and the clipboard keys work as in any field.
-        auto *key = static_cast<QKeyEvent *>(event);
-        const QVariant filter = watched->property("keyFilter");
-        if (filter.isValid() && !key->text().isEmpty()
-            && !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-            const QChar typed = key->text().at(0);
-            if (typed.isPrint() && !acceptsKey(KeyFilter(filter.toInt()), typed))
-                return true;
-            auto *edit = static_cast<QLineEdit *>(watched);
-            const QVariant limit = edit->property("lengthLimit");
-            if (typed.isPrint() && limit.isValid()
-                && edit->text().size() - edit->selectedText().size() >= limit.toInt())
-                return true;
-        }
-        return false;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::p_4Exit() { leaveQuarter(this, *this); }

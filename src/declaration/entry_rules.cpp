@@ -23,6 +23,22 @@ bool acceptsKey(KeyFilter filter, QChar typed)
     return false;
 }
 
+std::optional<KeyRule> keyRuleOf(const Position &position)
+{
+    if (position.filter == KeyFilter::Any && position.maxLength == 0)
+        return std::nullopt;
+    return KeyRule{position.filter, position.maxLength};
+}
+
+bool typingAccepted(const KeyRule &rule, qsizetype length, QChar typed)
+{
+    if (typed == u'\b')
+        return true;
+    if (rule.maxLength > 0 && length >= rule.maxLength)
+        return false;
+    return acceptsKey(rule.filter, typed);
+}
+
 std::optional<QString> pastedText(KeyFilter filter, const QString &pasted, qsizetype room)
 {
     QString text = pasted;

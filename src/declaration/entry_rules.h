@@ -19,6 +19,23 @@ class FieldAccess;
 // filter; any other control character passes only KeyFilter::Any.
 bool acceptsKey(KeyFilter filter, QChar typed);
 
+// What a field lets the user type or paste: the characters its filter passes,
+// and no more than `maxLength` characters (0: no limit). A text the program
+// sets (from a file) is kept whole.
+struct KeyRule
+{
+    KeyFilter filter = KeyFilter::Any;
+    int maxLength = 0;
+};
+
+// The rule of a position in the main window, from the position table;
+// nullopt for a field that takes any key at any length.
+std::optional<KeyRule> keyRuleOf(const Position &position);
+
+// Whether a typed printable character goes into a field that holds `length`
+// characters besides the selection it replaces. Backspace always passes.
+bool typingAccepted(const KeyRule &rule, qsizetype length, QChar typed);
+
 // What a paste puts into a field with that filter and room for `room` more
 // characters (negative: no limit): the pasted text cut to the room, or
 // nullopt when it holds a character the filter refuses. A refused text is

@@ -156,31 +156,27 @@ void copyWizardSurplus(FieldAccess &f, const WizardCopyButton &button)
     copySurplus(f, button.copy);
 }
 
-std::optional<WizardKeyRule> wizardKeyRule(const QString &name)
+std::optional<KeyRule> wizardKeyRule(const QString &name)
 {
-    if (name == u"p_4"_s)
-        return WizardKeyRule{KeyFilter::Digits, 2};
-    if (name == u"p_5"_s)
-        return WizardKeyRule{KeyFilter::Digits, 4};
-    if (name == u"p_76"_s)
-        return WizardKeyRule{KeyFilter::DateChars, 10};
+    // Where the wizard's fields differ from the main window's: the post code
+    // p_18 takes digits and "-" as the amounts do; the totals (p_45, p_46,
+    // p_55, p_58 to p_60), p_48, p_56 and p_57 take any key.
+    struct Difference
+    {
+        int number;
+        std::optional<KeyRule> rule;
+    };
+    static const Difference differences[] = {
+        {18, KeyRule{KeyFilter::AmountChars, 0}},
+        {45, std::nullopt}, {46, std::nullopt}, {48, std::nullopt}, {55, std::nullopt},
+        {56, std::nullopt}, {57, std::nullopt}, {58, std::nullopt}, {59, std::nullopt},
+        {60, std::nullopt},
+    };
     const Position *p = findPosition(name);
     if (!p)
         return std::nullopt;
-    const int n = p->number;
-    // p_48, p_56 and p_57 take any key, as do the texts of page 2 but p_18.
-    const bool amountKeys = n == 18 || (n >= 20 && n <= 44) || n == 47 || (n >= 49 && n <= 54)
-                            || (n >= 61 && n <= 65);
-    if (amountKeys)
-        return WizardKeyRule{KeyFilter::AmountChars, 0};
-    return std::nullopt;
-}
-
-bool wizardAcceptsKey(const WizardKeyRule &rule, qsizetype length, QChar typed)
-{
-    if (typed == u'\b')
-        return true;
-    if (rule.fullAt > 0 && length >= rule.fullAt)
-        return false;
-    return acceptsKey(rule.filter, typed);
+    for (const Difference &d : differences)
+        if (d.number == p->number)
+            return d.rule;
+    return keyRuleOf(*p);
 }

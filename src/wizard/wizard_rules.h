@@ -50,12 +50,7 @@ struct WizardCopyButton
 const std::array<WizardCopyButton, 5> &wizardCopyButtons();
 void copyWizardSurplus(FieldAccess &fields, const WizardCopyButton &button);
 
-// The key filter of a wizard field: which characters, and from how many
-// characters on only backspace passes (0: no such limit).
-struct WizardKeyRule
-{
-    KeyFilter filter;
-    int fullAt = 0;
-};
-std::optional<WizardKeyRule> wizardKeyRule(const QString &name);
-bool wizardAcceptsKey(const WizardKeyRule &rule, qsizetype length, QChar typed);
+// The key rule of a wizard field: the main window's (keyRuleOf), but for the
+// few fields where the wizard keeps its own; nullopt for a field that takes
+// any key.
+std::optional<KeyRule> wizardKeyRule(const QString &name);

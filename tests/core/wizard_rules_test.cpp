@@ -247,8 +247,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        const std::optional<WizardKeyRule> rule = wizardKeyRule(field);
-        const bool passes = !rule || wizardAcceptsKey(*rule, text.size(), typed.at(0));
+        const std::optional<KeyRule> rule = wizardKeyRule(field);
+        const bool passes = !rule || typingAccepted(*rule, text.size(), typed.at(0));
         QCOMPARE(passes, accepted);
     }
 };

@@ -15,7 +15,7 @@
 #include "windows/file_dialogs.h"
 #include "windows/help_topics.h"
 #include "windows/nip_warning.h"
-#include "windows/paste_rule.h"
+#include "windows/entry_guard.h"
 #include "windows/platform.h"
 
 #include <QApplication>
@@ -152,10 +152,8 @@ void TFormKreator::connectRules()
         });
 
     for (const Position &p : positions())
-        if (const std::optional<WizardKeyRule> rule = wizardKeyRule(p.name)) {
-            m_fields.control(p.name)->installEventFilter(this);
-            guardPasting(qobject_cast<QLineEdit *>(m_fields.control(p.name)), rule->filter, rule->fullAt);
-        }
+        if (const std::optional<KeyRule> rule = wizardKeyRule(p.name))
+            guardEntry(qobject_cast<QLineEdit *>(m_fields.control(p.name)), *rule);
     m_exits = new FieldExits(this);
     for (const QString &name : FieldsWithExitRule)
         m_exits->onExit(m_fields.control(name), [this, name] { runExitRule(name); });
@@ -383,31 +381,6 @@ void TFormKreator::runExitRule(const QString &name)
 void TFormKreator::leaveField()
 {
     m_exits->leaveField();
-}
-
-bool TFormKreator::eventFilter(QObject *watched, QEvent *event)
-{
-    const QString name = watched->objectName();
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        const std::optional<WizardKeyRule> rule = wizardKeyRule(name);
-        auto *key = static_cast<QKeyEvent *>(event);
-        auto *edit = qobject_cast<QLineEdit *>(watched);
-        if (!rule || !edit || key->text().isEmpty()
-            || (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-            break;
-        // Only characters that would be typed are filtered; moving, deleting
-        // and the clipboard keys work as in any field.
-        const QChar typed = key->text().at(0);
-        if (typed.isPrint()
-            && !wizardAcceptsKey(*rule, edit->text().size() - edit->selectedText().size(), typed))
-            return true;
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFormKreator::keyPressEvent(QKeyEvent *event)

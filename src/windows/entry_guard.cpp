@@ -1,6 +1,5 @@
-#include "windows/paste_rule.h"
+#include "windows/entry_guard.h"
 
-#include "declaration/entry_rules.h"
 #include "windows/platform.h"
 
 #include <QAction>
@@ -14,11 +13,10 @@
 
 namespace {
 
-class PasteGuard : public QObject
+class EntryGuard : public QObject
 {
 public:
-    PasteGuard(QLineEdit *edit, KeyFilter filter, int maxLength)
-        : QObject(edit), m_edit(edit), m_filter(filter), m_maxLength(maxLength)
+    EntryGuard(QLineEdit *edit, const KeyRule &rule) : QObject(edit), m_edit(edit), m_rule(rule)
     {
         edit->setAcceptDrops(false);
         edit->installEventFilter(this);
@@ -28,12 +26,21 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->matches(QKeySequence::Paste)) {
                 paste(QClipboard::Clipboard);
                 return true;
             }
-            break;
+            // Only characters that would be typed into the field are
+            // filtered; moving, deleting and the other clipboard keys work as
+            // in any field.
+            if (key->text().isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+                break;
+            const QChar typed = key->text().at(0);
+            return typed.isPrint()
+                   && !typingAccepted(m_rule, m_edit->text().size() - m_edit->selectedText().size(), typed);
+        }
         case QEvent::ContextMenu:
             showContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
             return true;
@@ -62,11 +69,11 @@ private:
         const QString clip = QGuiApplication::clipboard()->text(mode);
         if (clip.isEmpty())
             return;
-        const qsizetype room = m_maxLength > 0
-                                   ? qMax<qsizetype>(0, m_maxLength - m_edit->text().size()
+        const qsizetype room = m_rule.maxLength > 0
+                                   ? qMax<qsizetype>(0, m_rule.maxLength - m_edit->text().size()
                                                             + m_edit->selectedText().size())
                                    : -1;
-        const std::optional<QString> text = pastedText(m_filter, clip, room);
+        const std::optional<QString> text = pastedText(m_rule.filter, clip, room);
         if (!text || text->isEmpty()) {
             platform().beep();
             return;
@@ -91,13 +98,12 @@ private:
     }
 
     QLineEdit *m_edit;
-    KeyFilter m_filter;
-    int m_maxLength;
+    KeyRule m_rule;
 };
 
 } // namespace
 
-void guardPasting(QLineEdit *edit, KeyFilter filter, int maxLength)
+void guardEntry(QLineEdit *edit, const KeyRule &rule)
 {
-    new PasteGuard(edit, filter, maxLength);
+    new EntryGuard(edit, rule);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/help_topics.h"
+
 #include <QList>
 
 class QScrollArea;
@@ -16,5 +18,4 @@ class QWidget;
 // visit them: rising position number, each button after its row.
 QScrollArea *buildFormPage(int page, QList<QWidget *> &focusChain);
 
-// Property that holds a control's help context for F1.
-inline constexpr char HelpContextProperty[] = "helpContext";
+// Each control's help context for F1 is its HelpContextProperty.

@@ -392,13 +392,7 @@ void TForm1::Pomoc2Click() { showHelpMenu(u"Pomoc2"_s); }
 
 void TForm1::FormHelp()
 {
-    for (QWidget *w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
-        const QVariant context = w->property(HelpContextProperty);
-        if (context.isValid()) {
-            showContextHelp(platform(), context.toInt());
-            return;
-        }
-    }
+    showFocusedControlHelp(platform(), this);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

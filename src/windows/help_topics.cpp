@@ -2,6 +2,10 @@
 
 #include "windows/platform.h"
 
+#include <QApplication>
+#include <QVariant>
+#include <QWidget>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -105,4 +109,15 @@ QString helpCommandForTopic(const QString &topicName)
             return entry.command;
     }
     return {};
+}
+
+void showFocusedControlHelp(Platform &platform, QWidget *window)
+{
+    for (QWidget *w = QApplication::focusWidget(); w && w != window; w = w->parentWidget()) {
+        const QVariant context = w->property(HelpContextProperty);
+        if (context.isValid()) {
+            showContextHelp(platform, context.toInt());
+            return;
+        }
+    }
 }

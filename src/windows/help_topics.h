@@ -4,6 +4,7 @@
 #include <array>
 
 class Platform;
+class QWidget;
 
 // The help files lie beside the program; the viewer resolves their names.
 inline const QString ApplicationHelpFile = QStringLiteral("lorqa(12).hlp");
@@ -58,6 +59,13 @@ void showHelpMenuEntry(Platform &platform, const HelpMenuEntry &entry);
 // F1 on a control with that help context: the WinHelp file shows it, on
 // every system.
 void showContextHelp(Platform &platform, int helpContext);
+
+// The property that holds a control's help context for F1, in both windows.
+inline constexpr char HelpContextProperty[] = "helpContext";
+
+// F1 in `window`: the help context of the focused control or of its nearest
+// parent inside the window that carries one; nothing when none does.
+void showFocusedControlHelp(Platform &platform, QWidget *window);
 
 // Our help has no WinHelp file: these give the command line of our help
 // viewer ("hh ...") that shows the same topic as a context number or a topic

@@ -386,13 +386,7 @@ void TFormKreator::leaveField()
 void TFormKreator::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        for (QWidget *w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
-            const QVariant context = w->property(WizardHelpContextProperty);
-            if (context.isValid()) {
-                showContextHelp(platform(), context.toInt());
-                return;
-            }
-        }
+        showFocusedControlHelp(platform(), this);
         return;
     }
     // Enter does not press a button: Next only by its own click or key. The

@@ -152,7 +152,7 @@ private:
             w->setToolTip(hint);
         if (const Position *p = findPosition(name))
             describePosition(w, *p);
-        w->setProperty(WizardHelpContextProperty, FieldHelpContext);
+        w->setProperty(HelpContextProperty, FieldHelpContext);
         takesFocus(w);
     }
 
@@ -194,7 +194,7 @@ private:
         describeControl(b, accessibleName, hint);
         b->setFixedSize(24, 22);
         b->setAutoDefault(false);
-        b->setProperty(WizardHelpContextProperty, helpContext);
+        b->setProperty(HelpContextProperty, helpContext);
         return b;
     }
 
@@ -313,7 +313,7 @@ private:
             auto *radio = new QRadioButton(text);
             radio->setObjectName(name);
             describeControl(radio, text, findPosition(u"p_7"_s)->hint);
-            radio->setProperty(WizardHelpContextProperty, FieldHelpContext);
+            radio->setProperty(HelpContextProperty, FieldHelpContext);
             purpose->addButton(radio);
             column->addWidget(radio);
             takesFocus(radio);

@@ -21,9 +21,6 @@ inline constexpr char HeaderNamePrefix[] = "Header";
 // The wizard's help buttons, by the row they stand in.
 const std::vector<HelpButton> &wizardHelpButtons();
 
-// Property that holds a control's help context for F1.
-inline constexpr char WizardHelpContextProperty[] = "helpContext";
-
 // The width of the pages; the dialog is as wide.
 inline constexpr int WizardPageWidth = 720;
 inline constexpr int WizardPageHeight = 440;

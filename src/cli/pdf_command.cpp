@@ -4,12 +4,12 @@
 #include "declaration/errors.h"
 #include "files/declaration_file.h"
 #include "files/print_settings.h"
+#include "files/whole_write.h"
 #include "printing/lorqa_pages.h"
 #include "printing/print_job.h"
 
 #include <QGuiApplication>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -61,6 +61,18 @@ std::optional<PdfArgs> parseArgs(const QStringList &args)
     return result;
 }
 
+// The PDF is written all or nothing: a failure leaves an existing file whole.
+bool writePdfFile(const QString &path, PrintJob &job)
+{
+    return writeWholeFile(path, [&job](QIODevice &file) {
+        QPdfWriter writer(&file);
+        writer.setCreator(QString::fromUtf16(DocumentCreator));
+        writer.setTitle(job.title());
+        job.paint(writer);
+        return true;
+    });
+}
+
 int writePdf(const PdfArgs &args)
 {
     if (!checkInput(args.input) || (args.options && !checkInput(*args.options)))
@@ -80,20 +92,7 @@ int writePdf(const PdfArgs &args)
 
     PrintJob job(pages, declaration, settings);
 
-    // Written through QSaveFile: a failure leaves an existing file whole.
-    QSaveFile file(args.output);
-    if (!file.open(QIODevice::WriteOnly)) {
-        printError(u"nie można zapisać pliku „%1”."_s.arg(args.output));
-        return ExitFailure;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QString::fromUtf16(DocumentCreator));
-        writer.setTitle(job.title());
-        job.paint(writer);
-    }
-    // Flushed before the commit, so that a full disk keeps the old file.
-    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
+    if (!writePdfFile(args.output, job)) {
         printError(u"nie można zapisać pliku „%1”."_s.arg(args.output));
         return ExitFailure;
     }

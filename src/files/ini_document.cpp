@@ -2,11 +2,11 @@
 
 #include "declaration/errors.h"
 #include "declaration/whole_number.h"
+#include "files/whole_write.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -291,12 +291,7 @@ QByteArray IniDocument::toBytes() const
 
 void IniDocument::save(const QString &path) const
 {
-    QSaveFile file(path);
     const QByteArray bytes = toBytes();
-    // The write is buffered: a full disk shows only when the buffer is
-    // flushed, and commit() would put an empty file in place of the old one
-    // without saying so. Flush first, and keep the old file if that fails.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || file.error() != QFileDevice::NoError || !file.commit())
+    if (!writeWholeFile(path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }))
         throw WriteError(path);
 }

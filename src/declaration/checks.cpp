@@ -40,7 +40,10 @@ public:
     bool run();
 
 private:
-    // A year is four digits, not before the form existed.
+    // A year is four digits, not before the form existed. Checked before
+    // printing, not on leaving the field, and as text rather than as a
+    // number the way the quarter is read: the printed form has exactly four
+    // boxes for it, so "+2024" or " 2024" must not pass.
     bool yearWrong() const
     {
         const QString y = text(5);

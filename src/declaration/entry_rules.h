@@ -47,6 +47,11 @@ std::optional<QString> pastedText(KeyFilter filter, const QString &pasted, qsize
 // Leaving p_4: true when the quarter is filled and not 1 to 4 (the window then
 // says "Błąd w polu kwartał!" and empties it). An empty quarter is fine. A
 // text that is not a whole number throws ConversionError.
+// The quarter is read as typed, as every amount is read (a sign or blanks
+// before it pass), so that the rule on leaving it and the checks before
+// printing agree with the calculation. It differs on purpose from the year's
+// check (exactly four digits, for the four boxes of the printed form) and
+// from the next quarter's period (only digits, as the windows write them).
 bool quarterOutOfRange(const QString &quarter);
 
 // Leaving p_17: an empty post office p_19 gets the town.

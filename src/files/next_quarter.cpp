@@ -23,6 +23,9 @@ bool isDigits(const QString &text)
 // The quarter and year after the given ones, or nothing when the period in
 // the file is not one we can advance (typed by hand, damaged). The quarter
 // may carry a leading zero, as the field allows two digits.
+// Stricter than the quarter's rule on leaving p_4, on purpose: the new
+// period is written for the user without asking, so only a period of plain
+// digits is advanced; anything else is left for the user to type.
 std::optional<std::pair<QString, QString>> followingPeriod(const QString &quarter, const QString &year)
 {
     if (!isDigits(quarter) || quarter.size() > 2 || !isDigits(year) || year.size() != 4)

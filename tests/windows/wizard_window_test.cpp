@@ -366,6 +366,24 @@ private Q_SLOTS:
         QTest::mouseClick(f.control<QPushButton>(button), Qt::LeftButton);
         QCOMPARE(f.recorder.callsOf(u"help"_s), QStringList{command});
     }
+
+    // F1 in the wizard shows the help context of the focused control, as in
+    // the main window.
+    void f1_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("field") << u"p_4"_s;
+        QTest::newRow("list") << u"p_8"_s;
+    }
+    void f1()
+    {
+        QFETCH(QString, control);
+        WizardFixture f;
+        f.recorder.majorVersion = 10;
+        f.control<QWidget>(control)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(f.recorder.calls.filter(u"show context"_s), QStringList{u"show context 92 of lorqa(12).hlp"_s});
+    }
 };
 
 QTEST_MAIN(WizardWindowTest)

@@ -228,6 +228,9 @@ private Q_SLOTS:
         QTest::newRow("amount letter") << u"p_44"_s << QString() << u"a"_s << false;
         QTest::newRow("amount comma") << u"p_25"_s << u"12"_s << u","_s << false;
         QTest::newRow("postal code digit") << u"p_18"_s << QString() << u"9"_s << true;
+        QTest::newRow("postal code letter") << u"p_18"_s << QString() << u"a"_s << false;
+        QTest::newRow("total any key") << u"p_46"_s << QString() << u"x"_s << true;
+        QTest::newRow("surplus any key") << u"p_60"_s << QString() << u"x"_s << true;
         QTest::newRow("p_48 any key") << u"p_48"_s << QString() << u","_s << true;
         QTest::newRow("p_56 any key") << u"p_56"_s << QString() << u"x"_s << true;
         QTest::newRow("town any key") << u"p_17"_s << QString() << u"x"_s << true;

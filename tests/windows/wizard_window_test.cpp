@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -219,6 +220,40 @@ private Q_SLOTS:
         QVERIFY(f.wizard.isVisible());
         QCOMPARE(f.wizard.currentPage(), 8);
         QCOMPARE(f.wizard.ButtonNext->text(), u"Zakończ"_s);
+    }
+
+    // The wizard's file dialogs start in the "dane" folder with the filter
+    // of their file, the save dialogs with its suffix.
+    void fileDialogs_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog"); // the call recorded, the folder left out
+        QTest::newRow("ButtonLoad") << u"ButtonLoad"_s << u"open: |Deklaracje (*.vat)"_s;
+        QTest::newRow("ButtonLoadDane") << u"ButtonLoadDane"_s << u"open: |Dane (*.dane)"_s;
+        QTest::newRow("ButtonSaveDane") << u"ButtonSaveDane"_s << u"save: |Dane (*.dane)|dane"_s;
+        QTest::newRow("Zakończ") << u"Zakończ"_s << u"save: |Deklaracje (*.vat)|vat"_s;
+    }
+    void fileDialogs()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        WizardFixture f;
+        if (command != u"ButtonLoad"_s) {
+            f.next();
+            f.typeInto(u"p_1"_s, u"1234563218"_s);
+        }
+        if (command == u"Zakończ"_s) {
+            f.recorder.okCancelAnswers = {true};
+            while (f.wizard.isVisible())
+                f.next();
+        } else {
+            QTest::mouseClick(f.control<QPushButton>(command), Qt::LeftButton);
+        }
+        const QStringList dialogs = f.recorder.calls.filter(QRegularExpression(u"^(open|save): "_s));
+        QCOMPARE(dialogs.size(), 1);
+        const QString kind = dialog.section(u'|', 0, 0);
+        QVERIFY2(dialogs[0].startsWith(kind), qPrintable(dialogs[0]));
+        QVERIFY2(dialogs[0].endsWith(u"/dane|"_s + dialog.section(u'|', 1)), qPrintable(dialogs[0]));
     }
 
     void loadedDeclarationTicksItsQuestions()

@@ -1,6 +1,7 @@
 #include "core/support/fixtures.h"
 #include "declaration/positions.h"
 #include "files/declaration_file.h"
+#include "support/selection_typing.h"
 #include "support/wizard_fixture.h"
 
 #include <QCheckBox>
@@ -308,37 +309,13 @@ private Q_SLOTS:
     }
 
     // A full field takes a typed character in place of a selected part.
-    void typingOverASelection_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("start");  // of the selection
-        QTest::addColumn<int>("length"); // 0: the cursor at `start`
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("full quarter, all selected") << u"p_4"_s << u"12"_s << 0 << 2 << u"3"_s << u"3"_s;
-        QTest::newRow("full year, last digit selected") << u"p_5"_s << u"2011"_s << 3 << 1 << u"29"_s << u"2012"_s;
-        QTest::newRow("full year, nothing selected") << u"p_5"_s << u"2011"_s << 4 << 0 << u"5"_s << u"2011"_s;
-        QTest::newRow("full date, month retyped")
-            << u"p_76"_s << u"31-12-2011"_s << 3 << 2 << u"011"_s << u"31-01-2011"_s;
-    }
+    void typingOverASelection_data() { addTypingOverASelectionRows(); }
     void typingOverASelection()
     {
         QFETCH(QString, field);
-        QFETCH(QString, before);
-        QFETCH(int, start);
-        QFETCH(int, length);
-        QFETCH(QString, keys);
         QFETCH(QString, result);
         WizardFixture f;
-        auto *edit = f.control<QLineEdit>(field);
-        edit->setText(before);
-        edit->setFocus(Qt::OtherFocusReason);
-        if (length > 0)
-            edit->setSelection(start, length);
-        else
-            edit->setCursorPosition(start);
-        QTest::keyClicks(edit, keys);
+        typeOverTheRowsSelection(f.control<QLineEdit>(field));
         QCOMPARE(f.text(field), result);
     }
 

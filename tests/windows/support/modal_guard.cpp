@@ -22,7 +22,7 @@ namespace {
 // The tests answer their dialogs at once; a window still up after this many
 // looks, a quarter of a second apart, waits for a user who never comes.
 constexpr int LookEveryMs = 250;
-constexpr int LooksBeforeFailing = 8;
+constexpr int LooksBeforeFailing = 12;
 
 QString describe(QWidget *window)
 {

@@ -83,6 +83,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${dist}/copyright ${generated}/cha
         DESTINATION ${LORQA_DOCDIR})
 
 # ---- the Debian package ------------------------------------------------------
+# The shipped programs resolve their library calls at load, so that the table
+# of those calls is read-only from then on, as Debian's hardened builds do.
+foreach(program IN ITEMS lorqa lorqa-cli)
+  if(TARGET ${program}) # the fuzz build has neither
+    target_link_options(${program} PRIVATE -Wl,-z,relro,-z,now)
+  endif()
+endforeach()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lorqa)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

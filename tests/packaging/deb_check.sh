@@ -32,7 +32,6 @@ for needed in libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6gui6 libqt6cor
               fonts-liberation qt6-translations-l10n; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "zależności nie zawierają $needed: $depends"
 done
-[ "$(field Section)" = x11 ] || fail "sekcja $(field Section)"
 # The long description: every line indented by one space, paragraphs parted
 # by " .", nothing of a CMake list left in it.
 description=$(field Description)

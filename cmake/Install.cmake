@@ -112,7 +112,7 @@ form, shifted and scaled to meet its boxes.
 
 The package also holds lorqa-cli, which computes, checks, starts the next
 quarter's declaration and writes the printed pages as PDF without a display.
-The program speaks Polish.]=])
+The program's texts are Polish.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Debian's section for graphical programs that belong to no desktop

@@ -98,6 +98,8 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << 3 << u"page: 2"_s;
         QTest::newRow("Ctrl+PgUp round") << int(Qt::Key_PageUp) << ctrl << 1 << u"page: 4"_s;
         QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << ctrl << 1 << u"closed"_s;
+        // From a list, which moves by pages itself.
+        QTest::newRow("Ctrl+PgDown in a list") << int(Qt::Key_PageDown) << ctrl << -1 << u"page: 2"_s;
     }
     void keysRunTheirCommands()
     {
@@ -111,11 +113,13 @@ private Q_SLOTS:
         f.window->setPagePrinter([&seen](int page) { seen.append(u"print: "_s + QString::number(page)); });
         QDialog wizard;
         f.window->setWizard(&wizard);
-        // The cursor in the first field of the page.
+        // The cursor in the first field of the page; page -1: in the list of
+        // the kinds of taxpayer on page 1.
         const char *firstField[] = {"p_1", "p_20", "p_47", "p_56"};
+        const int page = std::abs(startPage);
         f.trigger(QStringList{u"NagwekDane1"_s, u"Podateknaleny1"_s, u"Podateknaliczony1"_s,
-                              u"PodsumowaniePozostae1"_s}[startPage - 1]);
-        QWidget *field = f.find(QString::fromLatin1(firstField[startPage - 1]));
+                              u"PodsumowaniePozostae1"_s}[page - 1]);
+        QWidget *field = f.find(startPage < 0 ? u"p_8"_s : QString::fromLatin1(firstField[page - 1]));
         field->setFocus();
         QTRY_COMPARE(QApplication::focusWidget()->window(), f.window.get());
 

@@ -1,4 +1,5 @@
 #include "core/support/fixtures.h"
+#include "windows/mnemonics.h"
 #include "declaration/positions.h"
 #include "files/declaration_file.h"
 #include "support/selection_typing.h"
@@ -95,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(f.wizard.currentPage(), 8);
         QCOMPARE(f.text(u"p_56"_s), u"300"_s);
         QCOMPARE(f.text(u"p_59"_s), u"100"_s);
-        QCOMPARE(f.wizard.ButtonNext->text(), u"Zakończ"_s);
+        QCOMPARE(withoutMnemonic(f.wizard.ButtonNext->text()), u"Zakończ"_s);
         f.next();
 
         QVERIFY(!f.wizard.isVisible());
@@ -173,7 +174,7 @@ private Q_SLOTS:
         f.open();
         QCOMPARE(f.wizard.currentPage(), 1);
         QCOMPARE(f.wizard.PageControl1->currentIndex(), 0);
-        QCOMPARE(f.wizard.ButtonNext->text(), u"Dalej >"_s);
+        QCOMPARE(withoutMnemonic(f.wizard.ButtonNext->text()), u"Dalej >"_s);
         QVERIFY(!f.wizard.ButtonLast->isEnabled());
         for (const Position &p : positions()) {
             if (!p.holdsText())
@@ -235,7 +236,7 @@ private Q_SLOTS:
         f.next();
         QCOMPARE(f.recorder.callsOf(u"error"_s), QStringList{u"'12,5' is not a valid integer value"_s});
         QCOMPARE(f.wizard.currentPage(), 7);
-        QCOMPARE(f.wizard.ButtonNext->text(), u"Dalej >"_s);
+        QCOMPARE(withoutMnemonic(f.wizard.ButtonNext->text()), u"Dalej >"_s);
     }
 
     void finishingWithoutNipStaysOnPage8()
@@ -243,12 +244,12 @@ private Q_SLOTS:
         WizardFixture f;
         while (f.wizard.currentPage() != 8)
             f.next();
-        QCOMPARE(f.wizard.ButtonNext->text(), u"Zakończ"_s);
+        QCOMPARE(withoutMnemonic(f.wizard.ButtonNext->text()), u"Zakończ"_s);
         f.next();
         QCOMPARE(f.recorder.callsOf(u"message"_s), QStringList{u"Wpisz numer NIP!"_s});
         QVERIFY(f.wizard.isVisible());
         QCOMPARE(f.wizard.currentPage(), 8);
-        QCOMPARE(f.wizard.ButtonNext->text(), u"Zakończ"_s);
+        QCOMPARE(withoutMnemonic(f.wizard.ButtonNext->text()), u"Zakończ"_s);
     }
 
     // The wizard's file dialogs start in the "dane" folder with the filter

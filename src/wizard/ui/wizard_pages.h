@@ -24,6 +24,10 @@ const std::vector<HelpButton> &wizardHelpButtons();
 // Property that holds a control's help context for F1.
 inline constexpr char WizardHelpContextProperty[] = "helpContext";
 
+// The letters of the wizard's own buttons: "Anuluj", "< Wstecz", "Dalej >"
+// ("Zakończ" has "z").
+inline constexpr char16_t WizardButtonMnemonics[] = u"awd";
+
 // The width of the pages; the dialog is as wide.
 inline constexpr int WizardPageWidth = 720;
 inline constexpr int WizardPageHeight = 440;

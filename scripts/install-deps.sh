@@ -12,6 +12,7 @@ packages=(
   librsvg2-bin dpkg-dev file
   desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
   cups printer-driver-cups-pdf
+  lintian mmdebstrap
 )
 
 missing=()

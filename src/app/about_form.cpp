@@ -110,7 +110,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
                           Label10, Label11})
         fitWithinWindow(label);
 
-    BitBtn1 = new QPushButton(u"OK"_s, this);
+    BitBtn1 = new QPushButton(u"&OK"_s, this);
     BitBtn1->setObjectName(u"BitBtn1"_s);
     BitBtn1->setGeometry(433, 172, 75, 23);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));

@@ -91,54 +91,94 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_fields(this)
 
 // ---- menu ----------------------------------------------------------------
 
+namespace {
+
+// The desktop's own key for a command where it has one; the usual Linux key
+// where the platform names none (as the bare platform of the tests).
+QKeySequence standardKey(QKeySequence::StandardKey key, QKeyCombination usual)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QKeySequence(usual) : keys.constFirst();
+}
+
+} // namespace
+
 void TForm1::createMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(u"MainMenu1"_s);
+    // "&" marks the letter that opens the menu or entry with Alt (Alt+P
+    // opens "Plik"); the keys are shown beside the entries.
     const auto entry = [this](QMenu *menu, const QString &name, const QString &text,
-                              void (TForm1::*handler)()) {
+                              void (TForm1::*handler)(), const QKeySequence &keys = {}) {
         QAction *a = menu->addAction(text);
         a->setObjectName(name);
+        a->setShortcut(keys);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
 
-    QMenu *file = bar->addMenu(u"Plik"_s);
+    QMenu *file = bar->addMenu(u"&Plik"_s);
     file->setObjectName(u"Plik1"_s);
-    entry(file, u"Wczytajdane1"_s, u"Otwórz dane ..."_s, &TForm1::Wczytajdane1Click);
-    entry(file, u"Wczytajdeklaracje1"_s, u"Otwórz deklaracje ..."_s, &TForm1::Wczytajdeklaracje1Click);
-    entry(file, u"Nowadeklaracjazpoprzedniej1"_s, u"Nowa deklaracja z poprzedniej ..."_s,
-          &TForm1::Nowadeklaracjazpoprzedniej1Click);
-    entry(file, u"Zapiszdane1"_s, u"Zapisz dane ..."_s, &TForm1::Zapiszdane1Click);
-    entry(file, u"Zapiszdeklaracje1"_s, u"Zapisz deklaracje ..."_s, &TForm1::Zapiszdeklaracje1Click);
+    entry(file, u"Wczytajdane1"_s, u"Otwórz &dane ..."_s, &TForm1::Wczytajdane1Click,
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    entry(file, u"Wczytajdeklaracje1"_s, u"&Otwórz deklaracje ..."_s, &TForm1::Wczytajdeklaracje1Click,
+          standardKey(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    entry(file, u"Nowadeklaracjazpoprzedniej1"_s, u"&Nowa deklaracja z poprzedniej ..."_s,
+          &TForm1::Nowadeklaracjazpoprzedniej1Click, standardKey(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    entry(file, u"Zapiszdane1"_s, u"Zapisz d&ane ..."_s, &TForm1::Zapiszdane1Click,
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    entry(file, u"Zapiszdeklaracje1"_s, u"&Zapisz deklaracje ..."_s, &TForm1::Zapiszdeklaracje1Click,
+          standardKey(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     file->addSeparator();
-    entry(file, u"Zakocz1"_s, u"Zakończ"_s, &TForm1::Zakocz1Click);
+    entry(file, u"Zakocz1"_s, u"Za&kończ"_s, &TForm1::Zakocz1Click,
+          standardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
 
-    QMenu *view = bar->addMenu(u"Widok"_s);
+    // The pages as the tabs of a browser: Ctrl+1 ... Ctrl+4.
+    QMenu *view = bar->addMenu(u"&Widok"_s);
     view->setObjectName(u"Widok1"_s);
-    entry(view, u"NagwekDane1"_s, u"Nagłówek + Dane"_s, &TForm1::ImageButton1Click);
-    entry(view, u"Podateknaleny1"_s, u"Podatek należny"_s, &TForm1::ImageButton2Click);
-    entry(view, u"Podateknaliczony1"_s, u"Podatek naliczony"_s, &TForm1::ImageButton3Click);
-    entry(view, u"PodsumowaniePozostae1"_s, u"Podsumowanie + Pozostałe"_s, &TForm1::ImageButton4Click);
-    entry(view, u"Strona11"_s, u"Strona 1"_s, &TForm1::ImageButtonStr1Click);
-    entry(view, u"Strona21"_s, u"Strona 2"_s, &TForm1::ImageButtonStr2Click);
+    entry(view, u"NagwekDane1"_s, u"&Nagłówek + Dane"_s, &TForm1::ImageButton1Click,
+          QKeySequence(Qt::CTRL | Qt::Key_1));
+    entry(view, u"Podateknaleny1"_s, u"Podatek n&ależny"_s, &TForm1::ImageButton2Click,
+          QKeySequence(Qt::CTRL | Qt::Key_2));
+    entry(view, u"Podateknaliczony1"_s, u"Podatek na&liczony"_s, &TForm1::ImageButton3Click,
+          QKeySequence(Qt::CTRL | Qt::Key_3));
+    entry(view, u"PodsumowaniePozostae1"_s, u"&Podsumowanie + Pozostałe"_s, &TForm1::ImageButton4Click,
+          QKeySequence(Qt::CTRL | Qt::Key_4));
+    entry(view, u"Strona11"_s, u"Strona &1"_s, &TForm1::ImageButtonStr1Click,
+          standardKey(QKeySequence::Print, Qt::CTRL | Qt::Key_P));
+    entry(view, u"Strona21"_s, u"Strona &2"_s, &TForm1::ImageButtonStr2Click,
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 
-    QMenu *tools = bar->addMenu(u"Narzędzia"_s);
+    QMenu *tools = bar->addMenu(u"&Narzędzia"_s);
     tools->setObjectName(u"Narzdzia1"_s);
-    entry(tools, u"Policz2"_s, u"Policz"_s, &TForm1::Policz2Click);
-    entry(tools, u"Kreator1"_s, u"Kreator ..."_s, &TForm1::Kreator1Click);
+    // F9 computes, as it recalculates a spreadsheet.
+    entry(tools, u"Policz2"_s, u"&Policz"_s, &TForm1::Policz2Click, QKeySequence(Qt::Key_F9));
+    entry(tools, u"Kreator1"_s, u"&Kreator ..."_s, &TForm1::Kreator1Click,
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     tools->addSeparator();
-    m_optionsAction = entry(tools, u"Opcje1"_s, u"Opcje..."_s, &TForm1::Opcje1Click);
+    m_optionsAction = entry(tools, u"Opcje1"_s, u"&Opcje..."_s, &TForm1::Opcje1Click);
     m_optionsAction->setEnabled(false);
 
-    QMenu *help = bar->addMenu(u"Pomoc"_s);
+    QMenu *help = bar->addMenu(u"P&omoc"_s);
     help->setObjectName(u"Pomoc1"_s);
-    entry(help, u"Objanienia1"_s, u"Objaśnienia"_s, &TForm1::Objanienia1Click);
-    entry(help, u"UstawaoVat1"_s, u"Ustawa o Vat "_s, &TForm1::UstawaoVat1Click);
-    entry(help, u"Pomoc2"_s, u"Pomoc"_s, &TForm1::Pomoc2Click);
+    entry(help, u"Objanienia1"_s, u"O&bjaśnienia"_s, &TForm1::Objanienia1Click);
+    entry(help, u"UstawaoVat1"_s, u"&Ustawa o Vat "_s, &TForm1::UstawaoVat1Click);
+    entry(help, u"Pomoc2"_s, u"&Pomoc"_s, &TForm1::Pomoc2Click);
     help->addSeparator();
-    m_aboutAction = entry(help, u"Oprogramie1"_s, u"O programie"_s, &TForm1::Oprogramie1Click);
+    m_aboutAction = entry(help, u"Oprogramie1"_s, u"&O programie"_s, &TForm1::Oprogramie1Click);
     m_aboutAction->setEnabled(false);
+
+    // The next and the previous page, as between the tabs of a browser; they
+    // go round from the last page to the first.
+    const std::pair<const char16_t *, int> steps[] = {{u"NextPage", 1}, {u"PreviousPage", -1}};
+    for (const auto &[name, step] : steps) {
+        auto *a = new QAction(this);
+        a->setObjectName(QString::fromUtf16(name));
+        a->setShortcut(step > 0 ? QKeySequence(Qt::CTRL | Qt::Key_PageDown) : QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+        connect(a, &QAction::triggered, this, [this, step = step] { showPage((currentPage() - 1 + step + 4) % 4 + 1); });
+        addAction(a);
+    }
 }
 
 // ---- pages ---------------------------------------------------------------

@@ -54,8 +54,24 @@ class KilledSaveTest : public QObject
         return true;
     }
 
-    void compareWithOldAndNew(const QString &file)
+    // Saves into a copy of the old file, killed `ms` after the tool started
+    // or, slowed, after it started writing; then the file is the old one or
+    // the new one, whole.
+    void killSave(bool slowed, qint64 ms)
     {
+        const QString file = path(u"deklaracja.vat"_s);
+        writeAll(file, m_old);
+        QProcess p;
+        if (slowed) {
+            startSlowCalc(p, file);
+            QVERIFY(waitForWriting(p));
+        } else {
+            startCalc(p, file);
+            QVERIFY(p.waitForStarted());
+        }
+        QThread::msleep(quint64(ms));
+        p.kill();
+        QVERIFY(p.waitForFinished(60000));
         const QByteArray now = readAll(file);
         QVERIFY2(now == m_old || now == m_new,
                  qPrintable(u"%1 bytes, neither the old file nor the new one"_s.arg(now.size())));
@@ -113,15 +129,7 @@ private Q_SLOTS:
     void killedPartWay()
     {
         QFETCH(int, tenths);
-        const QString file = path(u"deklaracja.vat"_s);
-        writeAll(file, m_old);
-        QProcess p;
-        startCalc(p, file);
-        QVERIFY(p.waitForStarted());
-        QThread::msleep(quint64(m_fullRunMs * tenths / 10));
-        p.kill();
-        QVERIFY(p.waitForFinished(60000));
-        compareWithOldAndNew(file);
+        killSave(false, m_fullRunMs * tenths / 10);
     }
 
     // Killed while it writes the file: at its first piece, after a tenth of
@@ -135,15 +143,7 @@ private Q_SLOTS:
     void killedWhileWriting()
     {
         QFETCH(int, tenths);
-        const QString file = path(u"deklaracja.vat"_s);
-        writeAll(file, m_old);
-        QProcess p;
-        startSlowCalc(p, file);
-        QVERIFY(waitForWriting(p));
-        QThread::msleep(quint64(m_writeMs * tenths / 10));
-        p.kill();
-        QVERIFY(p.waitForFinished(60000));
-        compareWithOldAndNew(file);
+        killSave(true, m_writeMs * tenths / 10);
     }
 };
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package with cpack and checks its control data and files.
+# Builds the Debian package with cpack and checks its control data and files,
+# then has lintian check it as Debian checks every package it ships.
 #   deb_check.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -11,6 +12,8 @@ for tool in cpack dpkg-deb dpkg-shlibdeps; do
     exit 77
   fi
 done
+# On a system that builds Debian packages, lintian is no option.
+command -v lintian >/dev/null || { echo "brak narzędzia lintian (scripts/install-deps.sh je instaluje)" >&2; exit 1; }
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -29,6 +32,16 @@ for needed in libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6gui6 libqt6cor
               fonts-liberation qt6-translations-l10n; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "zależności nie zawierają $needed: $depends"
 done
+# The long description: every line indented by one space, paragraphs parted
+# by " .", nothing of a CMake list left in it.
+description=$(field Description)
+[ "$(wc -l <<<"$description")" -ge 5 ] || fail "brak długiego opisu: $description"
+if tail -n +2 <<<"$description" | grep -qv -e '^ [^ ;]' -e '^ \.$'; then
+  fail "długi opis nie w formacie Debiana: $(tail -n +2 <<<"$description" | grep -v -e '^ [^ ;]' -e '^ \.$' | head -1)"
+fi
+# Stripped programs keep the package small; Installed-Size is in KiB.
+size=$(field Installed-Size)
+[ "$size" -lt 5120 ] || fail "pakiet zajmuje po instalacji $size KiB, ponad 5 MiB"
 
 files=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for f in ./usr/bin/lorqa ./usr/bin/lorqa-cli \
@@ -37,12 +50,21 @@ for f in ./usr/bin/lorqa ./usr/bin/lorqa-cli \
          ./usr/share/mime/packages/lorqa.xml \
          ./usr/share/icons/hicolor/48x48/apps/lorqa.png \
          ./usr/share/icons/hicolor/scalable/apps/lorqa.svg \
-         ./usr/share/man/man1/lorqa.1 ./usr/share/man/man1/lorqa-cli.1; do
+         ./usr/share/man/man1/lorqa.1.gz ./usr/share/man/man1/lorqa-cli.1.gz \
+         ./usr/share/doc/lorqa/README.md ./usr/share/doc/lorqa/copyright \
+         ./usr/share/doc/lorqa/changelog.gz; do
   grep -qxF "$f" <<<"$files" || fail "pakiet nie zawiera $f"
 done
 # Nothing of the build's own folders, and no test programs.
 if grep -q -e '/build' -e '_test$' <<<"$files"; then
   fail "pakiet zawiera pliki kompilacji: $(grep -e '/build' -e '_test$' <<<"$files" | head -3)"
+fi
+
+# No error and no warning; the informational tags that stay are explained in
+# the README.
+# (Run as root, lintian only notes on stderr that it would rather not be.)
+if ! lintian --fail-on error,warning "$deb" >"$out/lintian.log" 2>"$out/lintian.err"; then
+  fail "lintian: $(cat "$out/lintian.log" "$out/lintian.err")"
 fi
 
 [ "$failures" -eq 0 ] || exit 1

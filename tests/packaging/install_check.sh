@@ -26,8 +26,9 @@ expected=(
   share/metainfo/$app.metainfo.xml
   share/mime/packages/lorqa.xml
   share/icons/hicolor/scalable/apps/lorqa.svg
-  share/man/man1/lorqa.1 share/man/man1/lorqa-cli.1
+  share/man/man1/lorqa.1.gz share/man/man1/lorqa-cli.1.gz
   share/lorqa/examples/deklaracja-do-zaplaty.vat
+  share/doc/lorqa/README.md share/doc/lorqa/copyright share/doc/lorqa/changelog.gz
 )
 for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] || fail "nie zainstalowano $f"
@@ -75,11 +76,18 @@ grep -aq '\[dane\]' "$share/mime/magic" || fail "pierwszy wiersz [dane] nie rozp
 grep -q 'Deklaracja VAT' "$share/mime/application/x-lorqa-vat.xml" || fail "typ deklaracji bez polskiej nazwy"
 
 for page in lorqa lorqa-cli; do
-  man=$share/man/man1/$page.1
-  warnings=$(LC_ALL=C.UTF-8 groff -man -K utf8 -Tutf8 -ww -z "$man" 2>&1) || fail "groff nie składa $page.1"
+  man=$(gzip -dc "$share/man/man1/$page.1.gz")
+  warnings=$(LC_ALL=C.UTF-8 groff -man -K utf8 -Tutf8 -ww -z <<<"$man" 2>&1) || fail "groff nie składa $page.1"
   [ -z "$warnings" ] || fail "$page.1: $warnings"
-  grep -q "Lorqa $version" "$man" || fail "$page.1 nie podaje wersji $version"
+  grep -q "Lorqa $version" <<<"$man" || fail "$page.1 nie podaje wersji $version"
 done
+
+# The changelog's entry is this version's, in the form Debian reads.
+changelog=$(gzip -dc "$share/doc/lorqa/changelog.gz")
+[[ "$(head -1 <<<"$changelog")" == "lorqa ($version) "* ]] || fail "changelog zaczyna się od: $(head -1 <<<"$changelog")"
+grep -qE '^ -- .+ <.+@.+>  [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} [0-9:]{8} \+0000$' <<<"$changelog" \
+  || fail "changelog nie ma podpisu z datą"
+grep -q '^Files: \*$' "$share/doc/lorqa/copyright" || fail "copyright nie obejmuje wszystkich plików"
 
 # The installed programs run and tell the one version.
 [ "$("$prefix/bin/lorqa" --version)" = "lorqa $version" ] || fail "lorqa --version: $("$prefix/bin/lorqa" --version)"

@@ -1,4 +1,5 @@
 #include "app/banner.h"
+#include "windows/mnemonics.h"
 #include "declaration/accessible_names.h"
 #include "declaration/positions.h"
 #include "declaration/ui/form_error.h"
@@ -132,7 +133,7 @@ private Q_SLOTS:
         WizardFixture f;
         for (int i = 0; i < 8 && f.wizard.currentPage() < 8; ++i)
             f.next();
-        QCOMPARE(f.wizard.ButtonNext->text(), u"Zakończ"_s);
+        QCOMPARE(withoutMnemonic(f.wizard.ButtonNext->text()), u"Zakończ"_s);
         QCOMPARE(accessibleText(f.wizard.ButtonNext, QAccessible::Name), u"Zakończ"_s);
     }
 

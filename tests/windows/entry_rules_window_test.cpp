@@ -1,4 +1,5 @@
 #include "declaration/positions.h"
+#include "support/selection_typing.h"
 #include "support/window_fixture.h"
 
 #include <QCheckBox>
@@ -47,49 +48,15 @@ private Q_SLOTS:
     }
 
     // A field at its length limit takes a typed character in place of a
-    // selected part; the limit counts the text as it would be after the key.
-    void typingOverASelection_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("start");  // of the selection
-        QTest::addColumn<int>("length"); // 0: the cursor at `start`
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("full quarter, all selected") << u"p_4"_s << u"12"_s << 0 << 2 << u"3"_s << u"3"_s;
-        QTest::newRow("full year, last digit selected") << u"p_5"_s << u"2011"_s << 3 << 1 << u"2"_s << u"2012"_s;
-        QTest::newRow("full year, first digit selected") << u"p_5"_s << u"2011"_s << 0 << 1 << u"3"_s << u"3011"_s;
-        QTest::newRow("full year, nothing selected") << u"p_5"_s << u"2011"_s << 2 << 0 << u"5"_s << u"2011"_s;
-        QTest::newRow("full year, all selected, several keys")
-            << u"p_5"_s << u"2011"_s << 0 << 4 << u"201234"_s << u"2012"_s;
-        QTest::newRow("full date, month retyped")
-            << u"p_76"_s << u"31-12-2011"_s << 3 << 2 << u"011"_s << u"31-01-2011"_s;
-        QTest::newRow("a refused key keeps the selection's text")
-            << u"p_5"_s << u"2011"_s << 0 << 4 << u"x"_s << u"2011"_s;
-        // A loaded text over the limit: a key fits only where the result does.
-        QTest::newRow("over the limit, too little selected")
-            << u"p_5"_s << u"201122"_s << 4 << 2 << u"3"_s << u"201122"_s;
-        QTest::newRow("over the limit, enough selected")
-            << u"p_5"_s << u"201122"_s << 3 << 3 << u"3"_s << u"2013"_s;
-    }
+    // selected part.
+    void typingOverASelection_data() { addTypingOverASelectionRows(); }
     void typingOverASelection()
     {
         QFETCH(QString, field);
-        QFETCH(QString, before);
-        QFETCH(int, start);
-        QFETCH(int, length);
-        QFETCH(QString, keys);
         QFETCH(QString, result);
         WindowFixture f;
         showPageOf(f, field);
-        f.window->setText(field, before);
-        auto *edit = f.find<QLineEdit>(field);
-        edit->setFocus(Qt::OtherFocusReason);
-        if (length > 0)
-            edit->setSelection(start, length);
-        else
-            edit->setCursorPosition(start);
-        QTest::keyClicks(edit, keys);
+        typeOverTheRowsSelection(f.find<QLineEdit>(field));
         QCOMPARE(f.window->text(field), result);
     }
 

@@ -1,4 +1,5 @@
 #include "app/banner.h"
+#include "windows/mnemonics.h"
 #include "app/help_buttons.h"
 #include "declaration/positions.h"
 #include "support/window_fixture.h"
@@ -261,9 +262,9 @@ private Q_SLOTS:
         WindowFixture f;
         QStringList seen;
         for (QAction *menu : f.window->menuBar()->actions()) {
-            seen.append(menu->text() + u':');
+            seen.append(withoutMnemonic(menu->text()) + u':');
             for (QAction *a : menu->menu()->actions())
-                seen.append(a->isSeparator() ? u"-"_s : a->text());
+                seen.append(a->isSeparator() ? u"-"_s : withoutMnemonic(a->text()));
         }
         QCOMPARE(seen, (QStringList{
                            u"Plik:"_s, u"Otwórz dane ..."_s, u"Otwórz deklaracje ..."_s,

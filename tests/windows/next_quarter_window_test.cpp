@@ -1,4 +1,5 @@
 #include "core/support/fixtures.h"
+#include "windows/mnemonics.h"
 #include "core/support/test_files.h"
 #include "declaration/positions.h"
 #include "files/declaration_file.h"
@@ -65,7 +66,7 @@ private Q_SLOTS:
         const QList<QAction *> entries = f.find<QMenu>(u"Plik1"_s)->actions();
         const qsizetype at = entries.indexOf(open);
         QCOMPARE(entries.value(at + 1), f.action(Entry));
-        QCOMPARE(f.action(Entry)->text(), u"Nowa deklaracja z poprzedniej ..."_s);
+        QCOMPARE(withoutMnemonic(f.action(Entry)->text()), u"Nowa deklaracja z poprzedniej ..."_s);
     }
 
     void fillsTheNextQuarter()

@@ -1,13 +1,18 @@
 #include "core/support/test_files.h"
 #include "files/ui/form_opcje.h"
 #include "support/options_dialog_fixture.h"
+#include "windows/mnemonics.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,10 +40,50 @@ private Q_SLOTS:
     {
         QCOMPARE(m_dialog->windowTitle(), u"Opcje"_s);
         QCOMPARE(m_dialog->size(), QSize(428, 198));
-        QCOMPARE(m_dialog->CheckWydrukNaOrg->text(), u"Wydruk na orginalnym formularzu"_s);
+        QCOMPARE(withoutMnemonic(m_dialog->CheckWydrukNaOrg->text()), u"Wydruk na orginalnym formularzu"_s);
         QVERIFY(m_dialog->CheckWydrukNaOrg->font().bold());
-        QCOMPARE(m_dialog->EditWsp->geometry(), QRect(100, 118, 100, 19));
         QVERIFY(!m_dialog->Image1->pixmap().isNull());
+    }
+
+    // The dialog is in the user's font, as every other window: its design
+    // size at the default font, larger with a larger font, every text whole
+    // and the picture inside the group's frame.
+    void followsTheApplicationFont_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("default") << 1.0;
+        QTest::newRow("150%") << 1.5;
+        QTest::newRow("200%") << 2.0;
+    }
+    void followsTheApplicationFont()
+    {
+        QFETCH(qreal, scale);
+        const QFont original = QApplication::font();
+        QFont larger = original;
+        larger.setPointSizeF(original.pointSizeF() * scale);
+        QApplication::setFont(larger);
+        const auto restore = qScopeGuard([original] { QApplication::setFont(original); });
+        startDialog();
+        open();
+
+        QCOMPARE(m_dialog->EditX->font().pointSizeF(), larger.pointSizeF());
+        QCOMPARE(m_dialog->CheckWydrukNaOrg->font().pointSizeF(), larger.pointSizeF());
+        if (scale == 1.0)
+            QCOMPARE(m_dialog->size(), QSize(428, 198));
+        else
+            QVERIFY(m_dialog->width() > 428 && m_dialog->height() > 198);
+        const QRect inside = m_dialog->rect();
+        for (QWidget *w : m_dialog->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w == m_dialog->GroupBox1)
+                continue;
+            const QRect r(w->mapTo(m_dialog.get(), QPoint(0, 0)), w->size());
+            QVERIFY2(inside.contains(r), qPrintable(w->objectName()));
+            if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w))
+                QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->minimumSizeHint().height(),
+                         qPrintable(w->objectName() + u" "_s + (qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text() : QString())));
+        }
+        // The picture keeps off the group's frame and its title.
+        QVERIFY(m_dialog->GroupBox1->contentsRect().contains(m_dialog->Image1->geometry()));
     }
 
     // Every showing reads the file; what cannot be converted shows as 0 or 1.

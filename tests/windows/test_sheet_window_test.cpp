@@ -1,4 +1,5 @@
 #include "core/support/test_files.h"
+#include "windows/mnemonics.h"
 #include "files/print_calibration.h"
 #include "files/ui/calibration_dialog.h"
 #include "files/ui/form_opcje.h"
@@ -109,7 +110,7 @@ private Q_SLOTS:
     {
         open();
         QCOMPARE(m_dialog->size(), QSize(428, 198));
-        QCOMPARE(m_dialog->ButtonTestSheet->text(), u"Wydruk próbny ..."_s);
+        QCOMPARE(withoutMnemonic(m_dialog->ButtonTestSheet->text()), u"Wydruk próbny ..."_s);
         QVERIFY(m_dialog->GroupBox1->rect().contains(m_dialog->ButtonTestSheet->geometry()));
         for (QWidget *other : m_dialog->GroupBox1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (other == m_dialog->ButtonTestSheet || other->isWindow())

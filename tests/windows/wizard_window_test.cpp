@@ -1,6 +1,8 @@
 #include "core/support/fixtures.h"
+#include "windows/mnemonics.h"
 #include "declaration/positions.h"
 #include "files/declaration_file.h"
+#include "support/selection_typing.h"
 #include "support/wizard_fixture.h"
 
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(f.wizard.currentPage(), 8);
         QCOMPARE(f.text(u"p_56"_s), u"300"_s);
         QCOMPARE(f.text(u"p_59"_s), u"100"_s);
-        QCOMPARE(f.wizard.ButtonNext->text(), u"Zakończ"_s);
+        QCOMPARE(withoutMnemonic(f.wizard.ButtonNext->text()), u"Zakończ"_s);
         f.next();
 
         QVERIFY(!f.wizard.isVisible());
@@ -171,7 +174,7 @@ private Q_SLOTS:
         f.open();
         QCOMPARE(f.wizard.currentPage(), 1);
         QCOMPARE(f.wizard.PageControl1->currentIndex(), 0);
-        QCOMPARE(f.wizard.ButtonNext->text(), u"Dalej >"_s);
+        QCOMPARE(withoutMnemonic(f.wizard.ButtonNext->text()), u"Dalej >"_s);
         QVERIFY(!f.wizard.ButtonLast->isEnabled());
         for (const Position &p : positions()) {
             if (!p.holdsText())
@@ -233,7 +236,7 @@ private Q_SLOTS:
         f.next();
         QCOMPARE(f.recorder.callsOf(u"error"_s), QStringList{u"'12,5' is not a valid integer value"_s});
         QCOMPARE(f.wizard.currentPage(), 7);
-        QCOMPARE(f.wizard.ButtonNext->text(), u"Dalej >"_s);
+        QCOMPARE(withoutMnemonic(f.wizard.ButtonNext->text()), u"Dalej >"_s);
     }
 
     void finishingWithoutNipStaysOnPage8()
@@ -241,12 +244,46 @@ private Q_SLOTS:
         WizardFixture f;
         while (f.wizard.currentPage() != 8)
             f.next();
-        QCOMPARE(f.wizard.ButtonNext->text(), u"Zakończ"_s);
+        QCOMPARE(withoutMnemonic(f.wizard.ButtonNext->text()), u"Zakończ"_s);
         f.next();
         QCOMPARE(f.recorder.callsOf(u"message"_s), QStringList{u"Wpisz numer NIP!"_s});
         QVERIFY(f.wizard.isVisible());
         QCOMPARE(f.wizard.currentPage(), 8);
-        QCOMPARE(f.wizard.ButtonNext->text(), u"Zakończ"_s);
+        QCOMPARE(withoutMnemonic(f.wizard.ButtonNext->text()), u"Zakończ"_s);
+    }
+
+    // The wizard's file dialogs start in the "dane" folder with the filter
+    // of their file, the save dialogs with its suffix.
+    void fileDialogs_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog"); // the call recorded, the folder left out
+        QTest::newRow("ButtonLoad") << u"ButtonLoad"_s << u"open: |Deklaracje (*.vat)"_s;
+        QTest::newRow("ButtonLoadDane") << u"ButtonLoadDane"_s << u"open: |Dane (*.dane)"_s;
+        QTest::newRow("ButtonSaveDane") << u"ButtonSaveDane"_s << u"save: |Dane (*.dane)|dane"_s;
+        QTest::newRow("Zakończ") << u"Zakończ"_s << u"save: |Deklaracje (*.vat)|vat"_s;
+    }
+    void fileDialogs()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        WizardFixture f;
+        if (command != u"ButtonLoad"_s) {
+            f.next();
+            f.typeInto(u"p_1"_s, u"1234563218"_s);
+        }
+        if (command == u"Zakończ"_s) {
+            f.recorder.okCancelAnswers = {true};
+            while (f.wizard.isVisible())
+                f.next();
+        } else {
+            QTest::mouseClick(f.control<QPushButton>(command), Qt::LeftButton);
+        }
+        const QStringList dialogs = f.recorder.calls.filter(QRegularExpression(u"^(open|save): "_s));
+        QCOMPARE(dialogs.size(), 1);
+        const QString kind = dialog.section(u'|', 0, 0);
+        QVERIFY2(dialogs[0].startsWith(kind), qPrintable(dialogs[0]));
+        QVERIFY2(dialogs[0].endsWith(u"/dane|"_s + dialog.section(u'|', 1)), qPrintable(dialogs[0]));
     }
 
     void loadedDeclarationTicksItsQuestions()
@@ -301,37 +338,13 @@ private Q_SLOTS:
     }
 
     // A full field takes a typed character in place of a selected part.
-    void typingOverASelection_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("start");  // of the selection
-        QTest::addColumn<int>("length"); // 0: the cursor at `start`
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("full quarter, all selected") << u"p_4"_s << u"12"_s << 0 << 2 << u"3"_s << u"3"_s;
-        QTest::newRow("full year, last digit selected") << u"p_5"_s << u"2011"_s << 3 << 1 << u"29"_s << u"2012"_s;
-        QTest::newRow("full year, nothing selected") << u"p_5"_s << u"2011"_s << 4 << 0 << u"5"_s << u"2011"_s;
-        QTest::newRow("full date, month retyped")
-            << u"p_76"_s << u"31-12-2011"_s << 3 << 2 << u"011"_s << u"31-01-2011"_s;
-    }
+    void typingOverASelection_data() { addTypingOverASelectionRows(); }
     void typingOverASelection()
     {
         QFETCH(QString, field);
-        QFETCH(QString, before);
-        QFETCH(int, start);
-        QFETCH(int, length);
-        QFETCH(QString, keys);
         QFETCH(QString, result);
         WizardFixture f;
-        auto *edit = f.control<QLineEdit>(field);
-        edit->setText(before);
-        edit->setFocus(Qt::OtherFocusReason);
-        if (length > 0)
-            edit->setSelection(start, length);
-        else
-            edit->setCursorPosition(start);
-        QTest::keyClicks(edit, keys);
+        typeOverTheRowsSelection(f.control<QLineEdit>(field));
         QCOMPARE(f.text(field), result);
     }
 

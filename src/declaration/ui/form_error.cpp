@@ -10,8 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 TFormError::TFormError(QWidget *parent)
     : QDialog(parent)
     , Memo1(new QPlainTextEdit(this))
-    , ButtonAnuluj(new QPushButton(u"Anuluj"_s, this))
-    , ButtonOk(new QPushButton(u"OK"_s, this))
+    , ButtonAnuluj(new QPushButton(u"&Anuluj"_s, this))
+    , ButtonOk(new QPushButton(u"&OK"_s, this))
 {
     setObjectName(u"FormError"_s);
     setWindowTitle(u"Błędy wypełnienia formularza"_s);
@@ -21,12 +21,15 @@ TFormError::TFormError(QWidget *parent)
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setGeometry(0, 0, 418, 145);
+    // Tab goes on to the buttons, as in any dialog.
+    Memo1->setTabChangesFocus(true);
 
     ButtonAnuluj->setObjectName(u"ButtonAnuluj"_s);
     ButtonAnuluj->setGeometry(126, 152, 75, 25);
     ButtonOk->setObjectName(u"ButtonOk"_s);
     ButtonOk->setGeometry(224, 152, 75, 25);
     ButtonOk->setDefault(true);
+    setTabOrder(Memo1, ButtonAnuluj);
     setTabOrder(ButtonAnuluj, ButtonOk);
     describeControl(Memo1, u"Błędy wypełnienia formularza"_s,
                     u"Błędy znalezione przed wydrukiem, po jednym w wierszu"_s);

@@ -69,9 +69,9 @@ CalibrationDialog::CalibrationDialog(QWidget *parent)
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(u"od lewej [mm]"_s, this), 0, 1);
     grid->addWidget(new QLabel(u"od góry [mm]"_s, this), 0, 2);
-    auto *topCaption = new QLabel(u"Górny krzyżyk:"_s, this);
+    auto *topCaption = new QLabel(u"&Górny krzyżyk:"_s, this);
     topCaption->setBuddy(EditTopLeft);
-    auto *bottomCaption = new QLabel(u"Dolny krzyżyk:"_s, this);
+    auto *bottomCaption = new QLabel(u"&Dolny krzyżyk:"_s, this);
     bottomCaption->setBuddy(EditBottomLeft);
     grid->addWidget(topCaption, 1, 0);
     grid->addWidget(EditTopLeft, 1, 1);
@@ -88,11 +88,11 @@ CalibrationDialog::CalibrationDialog(QWidget *parent)
     LabelResult->setMinimumHeight(2 * fontMetrics().lineSpacing());
     LabelResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    ButtonOK = dialogButton(this, u"ButtonOK"_s, u"OK"_s, u"OK"_s,
+    ButtonOK = dialogButton(this, u"ButtonOK"_s, u"&OK"_s, u"OK"_s,
                             u"Wpisuje wyliczone ustawienia w okno Opcje; zapisuje je dopiero "
                             "przycisk OK okna Opcje."_s);
     ButtonOK->setDefault(true);
-    ButtonAnuluj = dialogButton(this, u"ButtonAnuluj"_s, u"Anuluj"_s, u"Anuluj"_s,
+    ButtonAnuluj = dialogButton(this, u"ButtonAnuluj"_s, u"&Anuluj"_s, u"Anuluj"_s,
                                 u"Zamyka okno bez zmiany ustawień."_s);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -2,6 +2,7 @@
 
 #include "windows/accessible_controls.h"
 #include "windows/command.h"
+#include "windows/mnemonics.h"
 #include "windows/platform.h"
 #include "declaration/declaration.h"
 #include "files/print_calibration.h"
@@ -13,7 +14,9 @@
 #include "printing/ui/print_preview.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,32 +25,29 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QLabel *label(QWidget *parent, const QString &text, int left, int top)
-{
-    auto *l = new QLabel(text, parent);
-    l->move(left, top);
-    l->adjustSize();
-    return l;
-}
+// The dialog's size at the default font; a larger font makes it larger.
+constexpr QSize DesignSize(428, 198);
+constexpr int FieldWidth = 100;
 
-QLineEdit *edit(QWidget *parent, const QString &name, int left, int top)
+QLineEdit *edit(const QString &name)
 {
-    auto *e = new QLineEdit(parent);
+    auto *e = new QLineEdit;
     e->setObjectName(name);
-    e->setGeometry(left, top, 100, 19);
+    e->setMinimumWidth(FieldWidth);
     return e;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left)
+QPushButton *button(const QString &name, const QString &text)
 {
-    auto *b = new QPushButton(text, parent);
+    auto *b = new QPushButton(text);
     b->setObjectName(name);
-    b->setGeometry(left, 150, 75, 25);
+    b->setMinimumWidth(75);
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;
@@ -74,44 +74,84 @@ TFormOpcje::TFormOpcje(QWidget *parent)
 {
     setObjectName(u"FormOpcje"_s);
     setWindowTitle(u"Opcje"_s);
-    setFixedSize(428, 198);
     setModal(true);
-    // The controls stand at fixed places sized for a small dialog font (8 pt
-    // at 96 dpi); a larger desktop font would clip the captions.
-    QFont small(u"Liberation Sans"_s);
-    small.setPixelSize(11);
-    setFont(small);
 
-    GroupBox1 = new QGroupBox(u"Opcje wydruku"_s, this);
+    // Laid out in the user's font: at the default font the dialog has its
+    // design size; a larger font makes it as large as its texts need.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(5, 5, 5, 5);
+    GroupBox1 = new QGroupBox(u"Opcje wydruku"_s);
     GroupBox1->setObjectName(u"GroupBox1"_s);
-    GroupBox1->setGeometry(5, 5, 420, 190);
 
-    CheckWydrukNaOrg = new QCheckBox(u"Wydruk na orginalnym formularzu"_s, GroupBox1);
+    CheckWydrukNaOrg = new QCheckBox(u"&Wydruk na orginalnym formularzu"_s);
     CheckWydrukNaOrg->setObjectName(u"CheckWydrukNaOrg"_s);
-    CheckWydrukNaOrg->setGeometry(20, 20, 215, 17);
     QFont bold = CheckWydrukNaOrg->font();
     bold.setBold(true);
     CheckWydrukNaOrg->setFont(bold);
 
-    label(GroupBox1, u"Przesunięcie wydruku:"_s, 20, 45);
-    label(GroupBox1, u"W poziomie (X)"_s, 20, 70);
-    EditX = edit(GroupBox1, u"EditX"_s, 100, 68);
-    label(GroupBox1, u"[pkt]"_s, 205, 70);
-    label(GroupBox1, u"W pionie (Y)"_s, 20, 95);
-    EditY = edit(GroupBox1, u"EditY"_s, 100, 93);
-    label(GroupBox1, u"[pkt]"_s, 205, 95);
-    label(GroupBox1, u"Skalowanie (Y]"_s, 20, 120);
-    EditWsp = edit(GroupBox1, u"EditWsp"_s, 100, 118);
+    EditX = edit(u"EditX"_s);
+    EditY = edit(u"EditY"_s);
+    EditWsp = edit(u"EditWsp"_s);
+    ButtonOK = button(u"ButtonOK"_s, u"&OK"_s);
+    ButtonAnuluj = button(u"ButtonAnuluj"_s, u"&Anuluj"_s);
+    ButtonTestSheet = button(u"ButtonTestSheet"_s, u"Wydruk &próbny ..."_s);
 
-    ButtonOK = button(GroupBox1, u"ButtonOK"_s, u"OK"_s, 45);
-    ButtonAnuluj = button(GroupBox1, u"ButtonAnuluj"_s, u"Anuluj"_s, 130);
+    const auto caption = [](const QString &text, QWidget *buddy = nullptr) {
+        auto *l = new QLabel(text);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto *fields = new QGridLayout;
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setHorizontalSpacing(6);
+    fields->setVerticalSpacing(4);
+    fields->addWidget(CheckWydrukNaOrg, 0, 0, 1, 3);
+    // The test sheet's button beside the heading of the fields it fills in.
+    auto *shiftLine = new QHBoxLayout;
+    shiftLine->addWidget(caption(u"Przesunięcie wydruku:"_s));
+    shiftLine->addStretch(1);
+    shiftLine->addWidget(ButtonTestSheet);
+    fields->addLayout(shiftLine, 1, 0, 1, 3);
+    fields->addWidget(caption(u"W poziomie (&X)"_s, EditX), 2, 0);
+    fields->addWidget(EditX, 2, 1);
+    fields->addWidget(caption(u"[pkt]"_s), 2, 2);
+    fields->addWidget(caption(u"W pionie (&Y)"_s, EditY), 3, 0);
+    fields->addWidget(EditY, 3, 1);
+    fields->addWidget(caption(u"[pkt]"_s), 3, 2);
+    fields->addWidget(caption(u"&Skalowanie (Y]"_s, EditWsp), 4, 0);
+    fields->addWidget(EditWsp, 4, 1);
+    fields->setRowStretch(5, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(ButtonOK);
+    buttons->addWidget(ButtonAnuluj);
+    buttons->addStretch(1);
+    fields->addLayout(buttons, 6, 0, 1, 3);
 
-    Image1 = new QLabel(GroupBox1);
+    auto *row = new QHBoxLayout(GroupBox1);
+    row->setContentsMargins(8, 2, 2, 2);
+    row->setSpacing(6);
+    row->addLayout(fields);
+    row->addStretch(1);
+
+    // The picture stands inside the group's frame, as high as the fields
+    // beside it, or down to three quarters of that where the dialog would
+    // otherwise be wider than its design size. (Measured before the picture
+    // and the group are placed: a placed widget's size is cached until the
+    // dialog is shown.)
+    const int fieldsHeight = fields->sizeHint().height();
+    const int widthWithoutPicture = GroupBox1->sizeHint().width() + row->spacing()
+        + outer->contentsMargins().left() + outer->contentsMargins().right();
+    const int excess = widthWithoutPicture + fieldsHeight - DesignSize.width();
+    const int side = std::max(fieldsHeight - std::max(excess, 0), fieldsHeight * 3 / 4);
+    Image1 = new QLabel;
     Image1->setObjectName(u"Image1"_s);
-    Image1->setGeometry(238, 8, 180, 180);
+    Image1->setFixedSize(side, side);
     Image1->setPixmap(sheetPicture(Image1->size(), devicePixelRatioF()));
+    row->addWidget(Image1);
+    outer->addWidget(GroupBox1);
+    setFixedSize(sizeHint().expandedTo(DesignSize));
 
-    describeControl(CheckWydrukNaOrg, CheckWydrukNaOrg->text(),
+    describeControl(CheckWydrukNaOrg, withoutMnemonic(CheckWydrukNaOrg->text()),
                     u"Drukuje sam tekst, bez rysunku formularza, przesunięty i przeskalowany"_s);
     describeControl(EditX, u"Przesunięcie wydruku w poziomie (X) w punktach"_s,
                     u"Liczba dodatnia przesuwa w prawo, ujemna w lewo; 96 punktów to cal"_s);
@@ -122,19 +162,12 @@ TFormOpcje::TFormOpcje(QWidget *parent)
     describeControl(ButtonOK, u"OK, zapisz opcje wydruku"_s);
     describeControl(ButtonAnuluj, u"Anuluj, zamknij bez zapisywania"_s);
     describeControl(Image1, u"Rysunek: arkusz A4 ze strzałkami przesunięcia X, Y i skalowania"_s);
-
-    // Right of the heading of the fields it fills in.
-    ButtonTestSheet = new QPushButton(u"Wydruk próbny ..."_s, GroupBox1);
-    ButtonTestSheet->setObjectName(u"ButtonTestSheet"_s);
-    ButtonTestSheet->setGeometry(140, 41, 94, 22);
-    ButtonTestSheet->setAutoDefault(false);
     describeControl(ButtonTestSheet, u"Wydruk próbny"_s,
                     u"Drukuje arkusz z ramkami pól i dwoma krzyżykami przy wpisanych ustawieniach; "
                     "z pomiaru krzyżyków program wylicza przesunięcia i skalowanie."_s);
     ButtonTestSheet->setToolTip(ButtonTestSheet->accessibleDescription());
 
     m_calibration = new CalibrationDialog(this);
-    m_calibration->setFont(small);
     connect(m_calibration, &CalibrationDialog::settingsComputed, this,
             [this](const PrintSettingsTexts &texts) {
                 EditX->setText(texts.x);

@@ -14,6 +14,7 @@
 #include "windows/field_exits.h"
 #include "windows/file_dialogs.h"
 #include "windows/help_topics.h"
+#include "windows/mnemonics.h"
 #include "windows/nip_warning.h"
 #include "windows/entry_guard.h"
 #include "windows/platform.h"
@@ -77,16 +78,17 @@ TFormKreator::TFormKreator(FieldAccess &mainWindow, QWidget *parent)
         auto *b = new QPushButton(text);
         b->setObjectName(name);
         b->setToolTip(hint);
-        describeControl(b, text, hint);
+        describeControl(b, withoutMnemonic(text), hint);
         b->setAutoDefault(false);
         b->setMinimumWidth(100);
         buttons->addWidget(b);
         return b;
     };
-    ButtonAnuluj = button(u"ButtonAnuluj"_s, u"Anuluj"_s, u"Zamknij kreator"_s);
+    // Alt and the underlined letter press them; Enter presses none.
+    ButtonAnuluj = button(u"ButtonAnuluj"_s, u"&Anuluj"_s, u"Zamknij kreator"_s);
     buttons->addStretch(1);
-    ButtonLast = button(u"ButtonLast"_s, u"< Wstecz"_s, u"Wróc na poprzednią stronę"_s);
-    ButtonNext = button(u"ButtonNext"_s, u"Dalej >"_s, u"Przejdź na następną stronę"_s);
+    ButtonLast = button(u"ButtonLast"_s, u"< &Wstecz"_s, u"Wróc na poprzednią stronę"_s);
+    ButtonNext = button(u"ButtonNext"_s, u"&Dalej >"_s, u"Przejdź na następną stronę"_s);
     column->addLayout(buttons);
 
     buildPages();
@@ -212,8 +214,9 @@ void TFormKreator::applyState(const WizardState &state)
 {
     const bool pageChanged = state.page != m_state.page || PageControl1->currentIndex() != state.page - 1;
     m_state = state;
-    ButtonNext->setText(nextCaption(state));
-    ButtonNext->setAccessibleName(spokenText(ButtonNext->text()));
+    // "&Dalej >" or "&Zakończ".
+    ButtonNext->setText(u'&' + nextCaption(state));
+    ButtonNext->setAccessibleName(spokenText(nextCaption(state)));
     ButtonLast->setEnabled(state.backEnabled);
     if (pageChanged)
         showPage(state.page);
@@ -257,12 +260,19 @@ void TFormKreator::ButtonAnulujClick()
 
 namespace {
 
+// At the page's tops; a group that its texts made taller than the room its
+// top leaves it (a larger font) pushes the shown groups below it down.
 void placeGroups(QWidget *page, const std::vector<GroupPlace> &groups)
 {
+    int free = 0;
     for (const GroupPlace &g : groups) {
         QWidget *w = page->findChild<QWidget *>(g.name);
         w->setVisible(g.visible);
-        w->move(w->x(), g.top);
+        if (!g.visible)
+            continue;
+        const int top = std::max(g.top, free);
+        w->move(w->x(), top);
+        free = top + w->height();
     }
 }
 

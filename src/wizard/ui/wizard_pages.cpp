@@ -2,6 +2,7 @@
 
 #include "declaration/positions.h"
 #include "windows/accessible_controls.h"
+#include "windows/mnemonics.h"
 #include "windows/nip_warning.h"
 #include "wizard/wizard_groups.h"
 #include "wizard/wizard_record.h"
@@ -10,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,6 +55,7 @@ const char PageStyle[] = R"(
     QLabel[role="groupCaption"] { font-weight: bold; }
     QLabel[role="column"] { color: #303030; }
     QLabel[role="note"] { color: #505050; }
+    QLineEdit[readOnly="true"] { background: #e8e8e8; color: #303030; border: 1px solid #b0b0b0; }
 )";
 
 class WizardPageBuilder
@@ -92,7 +95,23 @@ public:
         case 8: buildAdditionalInformation(page); break;
         case 9: buildRefund(page); break;
         }
+        giveMnemonics(page);
         return page;
+    }
+
+    // Every labelled field, button and box of the page is reached with Alt
+    // and a letter of its own; the letters of the wizard's buttons ("Anuluj",
+    // "< Wstecz", "Dalej >", on the last pages "Zakończ") are not given.
+    static void giveMnemonics(QWidget *page)
+    {
+        QList<QWidget *> controls;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            const auto *l = qobject_cast<QLabel *>(w);
+            if ((l && l->buddy()) || qobject_cast<QAbstractButton *>(w))
+                controls.append(w);
+        }
+        const bool mayFinish = page->objectName() == u"TabSheet8"_s || page->objectName() == u"TabSheet9"_s;
+        ::giveMnemonics(controls, QString::fromUtf16(WizardButtonMnemonics) + (mayFinish ? u"z"_s : QString()));
     }
 
     void hiddenFields()
@@ -128,7 +147,7 @@ private:
 
     static QLabel *label(const QString &text, const char *role = nullptr)
     {
-        auto *l = new QLabel(text);
+        auto *l = new QLabel(keepShortWordsWithNext(text));
         l->setWordWrap(true);
         l->setTextFormat(Qt::PlainText);
         if (role)
@@ -215,8 +234,9 @@ private:
         return nullptr;
     }
 
-    // A row's label, with its second line under it in a smaller face.
-    QWidget *rowLabel(const QString &text, const QString &note, const QFont &font)
+    // A row's label, with its second line under it in the same face, and
+    // the label's first field as its buddy.
+    QWidget *rowLabel(const QString &text, const QString &note, const QFont &font, QWidget *buddy)
     {
         auto *box = new QWidget;
         auto *lines = new QVBoxLayout(box);
@@ -224,17 +244,45 @@ private:
         lines->setSpacing(0);
         QLabel *first = label(text);
         first->setFont(font);
+        if (buddy)
+            labelControl(first, buddy);
         lines->addWidget(first);
         if (!note.isEmpty()) {
             QLabel *second = label(note, "note");
-            second->setFont(smaller(font));
+            second->setFont(font);
             lines->addWidget(second);
         }
         return box;
     }
 
+    // The width of a page's amount columns: a field's, or more where a
+    // heading needs it. A heading breaks only before its unit ("w zł"), so on
+    // a page of two columns each is as wide as the longest heading without
+    // its unit; on a page of one column (page 7) the heading stands on one
+    // line.
+    static int amountColumnWidth(int page, bool twoColumns, const QFont &font)
+    {
+        const QFontMetrics metrics(font);
+        int width = AmountWidth;
+        for (const WizardGroup &g : wizardGroups()) {
+            if (g.page != page)
+                continue;
+            for (QString heading : {g.leftHeading, g.rightHeading}) {
+                heading = heading.trimmed();
+                if (twoColumns && heading.endsWith(u" w zł"_s))
+                    heading.chop(5);
+                width = std::max(width, metrics.horizontalAdvance(heading) + 8);
+            }
+        }
+        return width;
+    }
+
     // Pages 4, 6 and 7: groups placed by the page's layout rule, each a grid
-    // of a label column, the two amount columns and a button column.
+    // of a label column, the two amount columns and a button column. The
+    // columns have the same widths in every group of a page and no spacing
+    // between them (each column holds its gap), so that a column stands at
+    // the same place in every group, whether or not the group has fields
+    // in the other columns or buttons beside its rows.
     void buildGroups(QWidget *page, int n)
     {
         // A page whose amounts all stand in the tax column (page 7) gives
@@ -243,6 +291,11 @@ private:
         for (const WizardGroup &g : wizardGroups())
             for (const WizardRow &r : g.rows)
                 leftColumn = leftColumn || (g.page == n && r.left);
+        const QFont font = smaller(page->font());
+        const int columnWidth = amountColumnWidth(n, leftColumn, font);
+        constexpr int Gap = 6;
+        constexpr int ButtonWidth = 24;
+        const int groupWidth = WizardPageWidth - 2 * GroupMargin;
         int top = WizardHeaderHeight;
         for (const WizardGroup &g : wizardGroups()) {
             if (g.page != n)
@@ -252,13 +305,15 @@ private:
             frame->setProperty("role", QByteArray("group"));
             auto *grid = new QGridLayout(frame);
             grid->setContentsMargins(8, g.height ? 1 : 3, 6, g.height ? 1 : 3);
-            grid->setHorizontalSpacing(6);
+            grid->setHorizontalSpacing(0);
             grid->setVerticalSpacing(2);
             grid->setColumnStretch(0, 1);
-            grid->setColumnMinimumWidth(1, leftColumn ? AmountWidth : 0);
-            grid->setColumnMinimumWidth(2, AmountWidth);
-            grid->setColumnMinimumWidth(3, 24);
-            const QFont font = smaller(frame->font());
+            grid->setColumnMinimumWidth(1, leftColumn ? Gap + columnWidth : 0);
+            grid->setColumnMinimumWidth(2, Gap + columnWidth);
+            grid->setColumnMinimumWidth(3, Gap + ButtonWidth);
+            const auto place = [grid](QWidget *w, int row, int column) {
+                grid->addWidget(w, row, column, Qt::AlignRight | Qt::AlignVCenter);
+            };
             int row = 0;
             if (!g.caption.isEmpty() || !g.rightHeading.isEmpty()) {
                 QLabel *caption = label(g.caption, "groupCaption");
@@ -267,10 +322,11 @@ private:
                 for (auto [column, text] : {std::pair{1, g.leftHeading}, {2, g.rightHeading}}) {
                     if (text.isEmpty())
                         continue;
-                    QLabel *heading = label(text, "column");
+                    QLabel *heading = label(text.trimmed(), "column");
                     heading->setFont(font);
                     heading->setAlignment(Qt::AlignCenter);
-                    grid->addWidget(heading, row, column);
+                    heading->setFixedWidth(columnWidth);
+                    place(heading, row, column);
                 }
                 ++row;
             }
@@ -281,24 +337,38 @@ private:
                     grid->addWidget(sub, row++, 0, 1, 4);
                     continue;
                 }
-                grid->addWidget(rowLabel(r.label, r.note, font), row, 0);
                 int last = 0;
+                QWidget *first = nullptr;
                 for (auto [column, number] : {std::pair{1, r.left}, {2, r.right}}) {
                     if (!number)
                         continue;
                     QLineEdit *e = edit(positionName(number));
                     e->setFont(font);
-                    grid->addWidget(e, row, column, Qt::AlignVCenter);
+                    auto *cell = new QWidget;
+                    cell->setFixedWidth(columnWidth);
+                    auto *centred = new QHBoxLayout(cell);
+                    centred->setContentsMargins(0, 0, 0, 0);
+                    centred->addWidget(e, 0, Qt::AlignCenter);
+                    place(cell, row, column);
                     last = number;
+                    if (!first)
+                        first = e;
                 }
+                grid->addWidget(rowLabel(r.label, r.note, font, first), row, 0);
                 if (QPushButton *b = buttonAfter(last)) {
-                    grid->addWidget(b, row, 3, Qt::AlignVCenter);
+                    place(b, row, 3);
                     takesFocus(b);
                 }
                 ++row;
             }
-            const int height = g.height ? g.height : frame->sizeHint().height();
-            frame->setGeometry(GroupMargin, top, WizardPageWidth - 2 * GroupMargin, height);
+            // At least the height the page's layout gives the group, more
+            // where its texts need it (a larger font): the groups below then
+            // move down rather than cover it.
+            frame->ensurePolished();
+            const int needed = frame->hasHeightForWidth() ? frame->heightForWidth(groupWidth)
+                                                          : frame->sizeHint().height();
+            const int height = std::max(g.height, needed);
+            frame->setGeometry(GroupMargin, top, groupWidth, height);
             top += height;
         }
     }
@@ -341,13 +411,17 @@ private:
 
         column->addWidget(label(u"Deklaracja za:"_s));
         auto *period = new QHBoxLayout;
-        period->addWidget(label(u"Kwartał"_s));
+        QLabel *quarterCaption = label(u"Kwartał"_s);
+        period->addWidget(quarterCaption);
         QLineEdit *quarter = edit(u"p_4"_s);
+        labelControl(quarterCaption, quarter);
         quarter->setFixedWidth(40);
         period->addWidget(quarter);
         period->addSpacing(16);
-        period->addWidget(label(u"Rok"_s));
+        QLabel *yearCaption = label(u"Rok"_s);
+        period->addWidget(yearCaption);
         QLineEdit *year = edit(u"p_5"_s);
+        labelControl(yearCaption, year);
         year->setFixedWidth(60);
         period->addWidget(year);
         period->addStretch(1);
@@ -359,6 +433,7 @@ private:
         dateCaption->setWordWrap(false);
         date->addWidget(dateCaption);
         QLineEdit *day = edit(u"p_76"_s);
+        labelControl(dateCaption, day);
         day->setFixedWidth(100);
         date->addWidget(day);
         date->addStretch(1);
@@ -379,6 +454,7 @@ private:
         // Each field with its caption as its label.
         const auto labelled = [&](const QString &name, const QString &caption) {
             QLabel *l = label(caption);
+            l->setWordWrap(false); // short captions: one line each, none split
             QWidget *f = field(name);
             labelControl(l, f);
             return std::pair{l, f};
@@ -512,7 +588,10 @@ private:
             QLabel *l = label(caption);
             grid->addWidget(l, row, 0);
             QLineEdit *e = edit(positionName(n));
+            // Computed, not typed: looks read-only (the page's style) and is
+            // left out of the Tab order.
             e->setReadOnly(readOnly);
+            labelControl(l, e);
             if (readOnly)
                 e->setFocusPolicy(Qt::ClickFocus);
             grid->addWidget(e, row, 2);

@@ -21,6 +21,10 @@ inline constexpr char HeaderNamePrefix[] = "Header";
 // The wizard's help buttons, by the row they stand in.
 const std::vector<HelpButton> &wizardHelpButtons();
 
+// The letters of the wizard's own buttons: "Anuluj", "< Wstecz", "Dalej >"
+// ("Zakończ" has "z").
+inline constexpr char16_t WizardButtonMnemonics[] = u"awd";
+
 // The width of the pages; the dialog is as wide.
 inline constexpr int WizardPageWidth = 720;
 inline constexpr int WizardPageHeight = 440;

@@ -39,9 +39,13 @@ description=$(field Description)
 if tail -n +2 <<<"$description" | grep -qv -e '^ [^ ;]' -e '^ \.$'; then
   fail "długi opis nie w formacie Debiana: $(tail -n +2 <<<"$description" | grep -v -e '^ [^ ;]' -e '^ \.$' | head -1)"
 fi
-# Stripped programs keep the package small; Installed-Size is in KiB.
+# Stripped programs keep the package small; Installed-Size is in KiB. A
+# build with the sanitizers is never shipped, and its code is several times
+# larger, so its size says nothing.
 size=$(field Installed-Size)
-[ "$size" -lt 5120 ] || fail "pakiet zajmuje po instalacji $size KiB, ponad 5 MiB"
+if [ "${LORQA_SANITIZED:-OFF}" != ON ]; then
+  [ "$size" -lt 5120 ] || fail "pakiet zajmuje po instalacji $size KiB, ponad 5 MiB"
+fi
 
 files=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for f in ./usr/bin/lorqa ./usr/bin/lorqa-cli \

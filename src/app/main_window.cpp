@@ -13,6 +13,7 @@
 #include "declaration/entry_rules.h"
 #include "declaration/positions.h"
 #include "declaration/ui/form_error.h"
+#include "printing/ui/print_preview.h"
 #include "files/data_file.h"
 #include "files/declaration_file.h"
 #include "files/next_quarter.h"
@@ -255,8 +256,8 @@ void TForm1::printPage(int page)
         if (!hasNipOrSay(this, *this))
             return;
         if (!m_pagePrinter) {
-            platform().showMessage(this, u"Drukowanie nie jest jeszcze dostępne."_s);
-            return;
+            auto *printer = new PagePrinter(*this, this);
+            m_pagePrinter = [printer](int page) { printer->printPage(page); };
         }
         m_pagePrinter(page);
     });
@@ -294,17 +295,6 @@ void TForm1::setOptionsDialog(QDialog *dialog)
 {
     m_optionsDialog = dialog;
     m_optionsAction->setEnabled(dialog != nullptr);
-}
-
-void TForm1::setWizard(QDialog *wizard)
-{
-    m_wizard = wizard;
-}
-
-void TForm1::setAboutDialog(QDialog *dialog)
-{
-    m_aboutDialog = dialog;
-    m_aboutAction->setEnabled(dialog != nullptr);
 }
 
 void TForm1::setAboutDialog(std::function<QDialog *()> make)

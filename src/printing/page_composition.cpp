@@ -73,14 +73,6 @@ std::vector<Placement *> PageComposition::elements()
     return all;
 }
 
-std::vector<Placement> PageComposition::placements() const
-{
-    std::vector<Placement> all;
-    for (Placement *p : const_cast<PageComposition *>(this)->elements())
-        all.push_back(*p);
-    return all;
-}
-
 void PageComposition::ZastosujOpcjeWydruku(const PrintSettings &settings)
 {
     if (!settings.onForm)

@@ -1,6 +1,7 @@
 #include "core/support/test_files.h"
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
+#include "printing/support/placements.h"
 #include "printing/ui/print_preview.h"
 #include "support/recording_platform.h"
 
@@ -108,7 +109,7 @@ private Q_SLOTS:
     void previewOnPrePrintedForm()
     {
         writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1,02\r\n");
-        const auto design = m_printer->lorqa_str1.placements();
+        const auto design = placementsOf(m_printer->lorqa_str1);
         Placement whileOpen;
         bool artworkWhileOpen = true;
         bool modal = true;
@@ -124,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(!artworkWhileOpen);
         QVERIFY(!modal);
         QCOMPARE(nip, u"1 2 3 4 5 6 3 2 1 8"_s);
-        QVERIFY(m_printer->lorqa_str1.placements() == design);
+        QVERIFY(placementsOf(m_printer->lorqa_str1) == design);
         QVERIFY(m_printer->lorqa_str1.artwork().visible);
         QVERIFY(!m_printer->openPreview(1));
         QCOMPARE(previewCount(), 0);
@@ -132,12 +133,12 @@ private Q_SLOTS:
 
     void wholeFormWithoutSettingsFile()
     {
-        const auto design = m_printer->lorqa_str2.placements();
+        const auto design = placementsOf(m_printer->lorqa_str2);
         bool artwork = false;
         bool same = false;
         printWithPreviewOpen(2, [&](QPrintPreviewDialog *) {
             artwork = m_printer->lorqa_str2.artwork().visible;
-            same = m_printer->lorqa_str2.placements() == design;
+            same = placementsOf(m_printer->lorqa_str2) == design;
         });
         QVERIFY(artwork);
         QVERIFY(same);
@@ -192,7 +193,7 @@ private Q_SLOTS:
     void secondCommandRaisesTheOpenPreview()
     {
         writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1\r\n");
-        const auto design = m_printer->lorqa_str1.placements();
+        const auto design = placementsOf(m_printer->lorqa_str1);
         int previews = 0;
         Placement shifted;
         printWithPreviewOpen(1, [&](QPrintPreviewDialog *) {
@@ -202,7 +203,7 @@ private Q_SLOTS:
         });
         QCOMPARE(previews, 1);
         QCOMPARE(shifted, (Placement{370, 630}));
-        QVERIFY(m_printer->lorqa_str1.placements() == design);
+        QVERIFY(placementsOf(m_printer->lorqa_str1) == design);
     }
 
     // Page 1's preview is closed and brought back by a new command while a
@@ -239,11 +240,11 @@ private Q_SLOTS:
     void errorWhileComposingShiftedPage()
     {
         writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1,02\r\n");
-        const auto design = m_printer->lorqa_str1.placements();
+        const auto design = placementsOf(m_printer->lorqa_str1);
         m_fields.failing = true;
         printWithPreviewOpen(1, [](QPrintPreviewDialog *) {});
         QVERIFY(m_recorder->callsOf(u"error"_s).contains(u"'abc' is not a valid integer value"_s));
-        QVERIFY(m_printer->lorqa_str1.placements() == design);
+        QVERIFY(placementsOf(m_printer->lorqa_str1) == design);
         QVERIFY(m_printer->lorqa_str1.artwork().visible);
     }
 };

@@ -3,6 +3,7 @@
 #include "declaration/errors.h"
 #include "declaration/whole_number.h"
 #include "files/ini_document.h"
+#include "files/log_categories.h"
 
 #include <QLocale>
 
@@ -16,12 +17,14 @@ namespace {
 
 const QString Section = u"Wydruk"_s;
 
-// A settings file that cannot be read prints as if there were none.
+// A settings file that cannot be read prints as if there were none: the
+// whole form, with its drawing.
 IniDocument loadQuietly(const QString &path)
 {
     try {
         return IniDocument::load(path, IniDocument::IfMissing::Empty);
-    } catch (const LorqaError &) {
+    } catch (const LorqaError &e) {
+        qCInfo(lorqaFiles).noquote() << "print settings" << path << "not read, defaults taken:" << e.message();
         return {};
     }
 }

@@ -2,6 +2,7 @@
 
 #include "declaration/errors.h"
 #include "declaration/field_access.h"
+#include "files/log_categories.h"
 #include "printing/lorqa_pages.h"
 #include "printing/page_renderer.h"
 
@@ -15,6 +16,11 @@ PrintJob::PrintJob(std::vector<PageComposition *> pages, const FieldAccess &fiel
     : m_pages(std::move(pages))
     , m_fields(fields)
 {
+    if (settings.onForm)
+        qCInfo(lorqaPrinting) << "onto a pre-printed form, text only: X" << settings.shiftX << "Y"
+                              << settings.shiftY << "scale" << settings.scaleY;
+    else
+        qCInfo(lorqaPrinting) << "the whole form, with its drawing";
     try {
         for (PageComposition *page : m_pages) {
             if (auto *first = dynamic_cast<Tlorqa_str1 *>(page))

@@ -1,7 +1,6 @@
 #include "app/start_up.h"
 
 #include "app/about_form.h"
-#include "app/help_launcher.h"
 #include "app/splash_form.h"
 #include "declaration/errors.h"
 #include "declaration/ui/form_error.h"
@@ -32,7 +31,6 @@ std::unique_ptr<TForm1> startWindows(int splashPause)
     QApplication::setApplicationName(u"Lorqa"_s);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(u"example.lorqa.Lorqa"_s);
-    setHelpLauncher(launchHelp);
 
     // Every window is created once and lives for the whole run; dialogs are
     // shown on the same instance each time. The main window owns the others.

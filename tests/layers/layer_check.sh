@@ -26,7 +26,7 @@ plants=(
   "src/declaration/calculation.cpp|windows/platform.h|lorqa_core_layer"
   "src/wizard/wizard_rules.cpp|wizard/ui/form_kreator.h|lorqa_core_layer"
   "src/printing/page_renderer.cpp|app/main_window.h|lorqa_printing_layer"
-  "src/windows/command.cpp|app/help_launcher.h|lorqa_window_base_layer"
+  "src/windows/command.cpp|app/main_window.h|lorqa_window_base_layer"
   "src/cli/check_command.cpp|windows/platform.h|lorqa-cli_layer"
 )
 

@@ -3,6 +3,7 @@
 #include "declaration/field_access.h"
 #include "declaration/positions.h"
 #include "files/print_settings.h"
+#include "printing/form_placement.h"
 
 #include <algorithm>
 

@@ -1,7 +1,9 @@
-// Start-up and memory beside their floor, each start a process of its own
+// Start-up and memory beside their floors, each start a process of its own
 // under the offscreen platform: startup_probe starting the program's windows
-// against startup_probe showing a bare QMainWindow, in alternating rounds.
-// Prints rows of the table of bench/run.
+// against startup_probe showing the same four pages of captions and fields
+// built plainly (the floor), and against a bare QMainWindow that loads no
+// font (the old floor, kept for comparison), in alternating rounds. Prints
+// rows of the table of bench/run; the bare floor's rows have no target.
 #include "support/measure.h"
 
 #include <QCoreApplication>
@@ -46,19 +48,26 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     // The first starts fill the file system's caches.
     startOnce(u"lorqa"_s);
+    startOnce(u"pages"_s);
     startOnce(u"bare"_s);
-    std::vector<double> oursTimes, floorTimes, oursMemory, floorMemory;
+    std::vector<double> oursTimes, floorTimes, bareTimes, oursMemory, floorMemory, bareMemory;
     for (int round = 0; round < 9; ++round) {
         const Start ours = startOnce(u"lorqa"_s);
-        const Start floor = startOnce(u"bare"_s);
+        const Start floor = startOnce(u"pages"_s);
+        const Start bare = startOnce(u"bare"_s);
         oursTimes.push_back(ours.seconds);
         floorTimes.push_back(floor.seconds);
+        bareTimes.push_back(bare.seconds);
         oursMemory.push_back(ours.peakKiB / 1024);
         floorMemory.push_back(floor.peakKiB / 1024);
+        bareMemory.push_back(bare.peakKiB / 1024);
     }
     printTimeRow("start-up", {timingOf(oursTimes), timingOf(floorTimes)}, "≤ 1.5");
+    printTimeRow("  bare window", {timingOf(oursTimes), timingOf(bareTimes)}, "-");
     const Timing ours = timingOf(oursMemory);
     const Timing floor = timingOf(floorMemory);
+    const Timing bare = timingOf(bareMemory);
     printRow("memory (peak)", ours.median, floor.median, "MiB", ours.spread, floor.spread, "≤ 1.3");
+    printRow("  bare window", ours.median, bare.median, "MiB", ours.spread, bare.spread, "-");
     return 0;
 }

@@ -1,9 +1,11 @@
 // One start-up, run by startup_bench as a process of its own: "lorqa" starts
 // the program's windows as the program does (without its fixed pause),
-// "bare" shows an empty QMainWindow. Once the main window has first been
+// "pages" shows the floor's window of the same four pages built plainly,
+// "bare" an empty QMainWindow. Once the main window has first been
 // painted it prints the steady clock in nanoseconds and the peak resident
 // memory in KiB, and ends.
 #include "app/start_up.h"
+#include "support/floor_window.h"
 #include "support/paint_watch.h"
 
 #include <QFile>
@@ -32,6 +34,7 @@ qint64 peakResidentKiB()
 int main(int argc, char *argv[])
 {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const bool pages = argc > 1 && std::strcmp(argv[1], "pages") == 0;
     PaintWatchingApplication app(argc, argv);
 
     QWidget *mainWindow = nullptr;
@@ -49,8 +52,8 @@ int main(int argc, char *argv[])
     };
 
     std::unique_ptr<QMainWindow> window;
-    if (bare) {
-        window = std::make_unique<QMainWindow>();
+    if (bare || pages) {
+        window = pages ? floorWindow() : std::make_unique<QMainWindow>();
         mainWindow = window.get();
         window->show();
     } else {

@@ -2,6 +2,7 @@
 #include "app/recovery_keeper.h"
 #include "app/start_arguments.h"
 #include "app/start_up.h"
+#include "files/command_line.h"
 #include "files/program_folder.h"
 #include "lorqa_version.h"
 
@@ -22,9 +23,11 @@ QStringList argumentsAfterName(int argc, char *argv[])
 }
 
 // Answers --version and --help, or refuses a wrong command line; -1 when the
-// program is to start.
+// program is to start. Needs a QCoreApplication.
 int answerCommandLine(const StartArguments &start)
 {
+    if (start.kind == StartArguments::Kind::Help || start.kind == StartArguments::Kind::Wrong)
+        installPolishQtTexts(); // the help's headings are Qt's
     switch (start.kind) {
     case StartArguments::Kind::Version:
         std::fputs((u"lorqa "_s + lorqaVersion() + u'\n').toUtf8().constData(), stdout);
@@ -46,8 +49,10 @@ int main(int argc, char *argv[])
 {
     // --version and --help answer without a display.
     const StartArguments early = parseStartArguments(argumentsAfterName(argc, argv));
-    if (early.kind == StartArguments::Kind::Version || early.kind == StartArguments::Kind::Help)
+    if (early.kind == StartArguments::Kind::Version || early.kind == StartArguments::Kind::Help) {
+        QCoreApplication app(argc, argv);
         return answerCommandLine(early);
+    }
 
     QApplication app(argc, argv);
     // QApplication has taken its own options (-platform, ...) out of argv.

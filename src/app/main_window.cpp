@@ -13,6 +13,7 @@
 #include "declaration/entry_rules.h"
 #include "declaration/positions.h"
 #include "declaration/ui/form_error.h"
+#include "printing/ui/print_preview.h"
 #include "files/data_file.h"
 #include "files/declaration_file.h"
 #include "files/next_quarter.h"
@@ -270,8 +271,13 @@ void TForm1::ImageButtonKreatorClick() { Kreator1Click(); }
 
 void TForm1::Kreator1Click()
 {
-    if (!m_wizard && m_makeWizard)
-        setWizard(m_makeWizard());
+    if (!m_wizard && m_makeWizard) {
+        m_wizard = m_makeWizard();
+        // A declaration the wizard saves is the one now on screen.
+        if (auto *kreator = qobject_cast<TFormKreator *>(m_wizard))
+            connect(kreator, &TFormKreator::declarationSaved, this, &TForm1::declarationKeptInFile,
+                    Qt::UniqueConnection);
+    }
     // Modal: the main window is inert until the wizard closes.
     if (m_wizard)
         m_wizard->exec();
@@ -297,8 +303,8 @@ void TForm1::printPage(int page)
         if (!hasNipOrSay(this, *this))
             return;
         if (!m_pagePrinter) {
-            platform().showMessage(this, u"Drukowanie nie jest jeszcze dostępne."_s);
-            return;
+            auto *printer = new PagePrinter(*this, this);
+            m_pagePrinter = [printer](int page) { printer->printPage(page); };
         }
         m_pagePrinter(page);
     });
@@ -336,21 +342,6 @@ void TForm1::setOptionsDialog(QDialog *dialog)
 {
     m_optionsDialog = dialog;
     m_optionsAction->setEnabled(dialog != nullptr);
-}
-
-void TForm1::setWizard(QDialog *wizard)
-{
-    m_wizard = wizard;
-    // A declaration the wizard saves is the one now on screen.
-    if (auto *kreator = qobject_cast<TFormKreator *>(wizard))
-        connect(kreator, &TFormKreator::declarationSaved, this, &TForm1::declarationKeptInFile,
-                Qt::UniqueConnection);
-}
-
-void TForm1::setAboutDialog(QDialog *dialog)
-{
-    m_aboutDialog = dialog;
-    m_aboutAction->setEnabled(dialog != nullptr);
 }
 
 void TForm1::setAboutDialog(std::function<QDialog *()> make)

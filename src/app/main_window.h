@@ -41,12 +41,11 @@ public:
     // printing shall go on. Throws ConversionError like the checks.
     bool checkBeforePrint();
 
-    // Windows made by others, handed over at start-up.
+    // Windows made by others, handed over at start-up. Without a printer
+    // handed over, the window makes its own when a page is first printed.
     void setErrorForm(TFormError *form);
     void setPagePrinter(std::function<void(int page)> printer);
     void setOptionsDialog(QDialog *dialog);
-    void setAboutDialog(QDialog *dialog);
-    void setWizard(QDialog *wizard);
     // Dialogs made when first opened, so that start-up does not pay for them.
     void setAboutDialog(std::function<QDialog *()> make);
     void setWizard(std::function<QDialog *()> make);

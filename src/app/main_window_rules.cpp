@@ -57,8 +57,10 @@ void TForm1::connectRules()
         {u"p_71_1", &TForm1::p_71_1Click},
         {u"p_71_2", &TForm1::p_71_2Click},
     };
+    // Captured by copy under its own name: clang 14 cannot capture a
+    // structured binding.
     for (const auto &[name, handler] : boxes)
-        m_fields.onMarkChanged(QString::fromUtf16(name), [this, handler](bool) { (this->*handler)(); });
+        m_fields.onMarkChanged(QString::fromUtf16(name), [this, handler = handler](bool) { (this->*handler)(); });
 
     const std::pair<const char16_t *, void (TForm1::*)()> copies[] = {
         {u"BitBtn9", &TForm1::BitBtn9Click},

@@ -3,37 +3,63 @@
 #include "app/main_window.h"
 #include "declaration/errors.h"
 #include "files/data_file.h"
+#include "files/command_line.h"
 #include "files/declaration_file.h"
 #include "windows/command.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The program's command line as Qt parses it: one optional file, -h/--help
+// and -v/--version. Also gives --help its text.
+struct StartParser
+{
+    QCommandLineParser parser;
+    QCommandLineOption help = addHelpOption(parser);
+    QCommandLineOption version = parser.addVersionOption();
+
+    StartParser()
+    {
+        parser.setApplicationDescription(
+            u"Uruchamia program Lorqa. Podany plik deklaracji (*.vat) albo danych\n"
+            "podatnika (*.dane) zostaje wczytany jak poleceniem „Otwórz deklaracje ...”\n"
+            "albo „Otwórz dane ...”."_s);
+        parser.addPositionalArgument(u"PLIK"_s, u"plik deklaracji (*.vat) albo danych podatnika (*.dane)"_s,
+                                     u"[PLIK.vat | PLIK.dane]"_s);
+    }
+};
+
+} // namespace
+
 StartArguments parseStartArguments(const QStringList &arguments)
 {
+    StartParser start;
     StartArguments result;
-    QStringList files;
-    bool optionsEnded = false;
-    for (const QString &argument : arguments) {
-        if (!optionsEnded && argument == u"--"_s) {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument == u"--version"_s) {
-            result.kind = StartArguments::Kind::Version;
-            return result;
-        } else if (!optionsEnded && (argument == u"--help"_s || argument == u"-h"_s)) {
-            result.kind = StartArguments::Kind::Help;
-            return result;
-        } else if (!optionsEnded && argument.startsWith(u'-') && argument.size() > 1) {
-            result.kind = StartArguments::Kind::Wrong;
-            result.error = u"nieznana opcja „%1”."_s.arg(argument);
-            return result;
-        } else if (!argument.isEmpty()) {
-            files.append(argument);
-        }
+    // The parser reads past an unknown option, so --help and --version are
+    // answered even beside an option Qt would take for itself (-platform).
+    const bool parsed = start.parser.parse(QStringList{u"lorqa"_s} + arguments);
+    if (start.parser.isSet(start.help)) {
+        result.kind = StartArguments::Kind::Help;
+        return result;
     }
+    if (start.parser.isSet(start.version)) {
+        result.kind = StartArguments::Kind::Version;
+        return result;
+    }
+    if (!parsed) {
+        result.kind = StartArguments::Kind::Wrong;
+        result.error = commandLineError(start.parser);
+        return result;
+    }
+    QStringList files = start.parser.positionalArguments();
+    files.removeAll(QString());
     if (files.size() > 1) {
         result.kind = StartArguments::Kind::Wrong;
         result.error = u"można podać tylko jeden plik, podano %1."_s.arg(files.size());
@@ -50,14 +76,7 @@ StartArguments parseStartArguments(const QStringList &arguments)
 
 QString startUsage()
 {
-    return u"Użycie: lorqa [PLIK.vat | PLIK.dane]\n"
-           "\n"
-           "Uruchamia program Lorqa. Podany plik deklaracji (*.vat) albo danych\n"
-           "podatnika (*.dane) zostaje wczytany jak poleceniem „Otwórz deklaracje ...”\n"
-           "albo „Otwórz dane ...”.\n"
-           "\n"
-           "  --version  wersja programu\n"
-           "  --help     ten opis\n"_s;
+    return StartParser().parser.helpText();
 }
 
 bool openStartFile(TForm1 &window, const QString &path)

@@ -1,18 +1,16 @@
 #include "app/start_up.h"
 
 #include "app/about_form.h"
-#include "app/help_launcher.h"
 #include "app/splash_form.h"
 #include "declaration/errors.h"
 #include "declaration/ui/form_error.h"
+#include "files/command_line.h"
 #include "files/ui/form_opcje.h"
 #include "printing/ui/print_preview.h"
 #include "windows/platform.h"
 #include "wizard/ui/form_kreator.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <exception>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,9 +19,7 @@ std::unique_ptr<TForm1> startWindows(int splashPause)
 {
     // The program speaks Polish; so should Qt's own dialogs (file dialogs,
     // print preview, buttons of the message boxes).
-    auto *qtTexts = new QTranslator(qApp);
-    if (qtTexts->load(u"qtbase_pl"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTexts);
+    installPolishQtTexts();
 
     // Shown and painted before the slow work, since nothing else is
     // processed until the windows exist.
@@ -35,7 +31,6 @@ std::unique_ptr<TForm1> startWindows(int splashPause)
     QApplication::setApplicationName(u"Lorqa"_s);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(u"example.lorqa.Lorqa"_s);
-    setHelpLauncher(launchHelp);
 
     // Every window is created once and lives for the whole run; dialogs are
     // shown on the same instance each time. The main window owns the others.

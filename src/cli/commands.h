@@ -24,5 +24,3 @@ void printError(const QString &line);
 // The input must be an existing, readable file; otherwise says why and
 // returns false.
 bool checkInput(const QString &path);
-
-QString usage();

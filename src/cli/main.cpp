@@ -3,12 +3,16 @@
 #include "cli/commands.h"
 
 #include "declaration/errors.h"
+#include "files/command_line.h"
 #include "lorqa_version.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,54 +40,86 @@ bool checkInput(const QString &path)
     return false;
 }
 
-QString usage()
+namespace {
+
+// The tool's command line as Qt parses it: -h/--help and -v/--version, then
+// the command and what belongs to it. Also gives --help its text.
+struct CliParser
 {
-    return u"Użycie: lorqa-cli POLECENIE ARGUMENTY\n"
-           "\n"
-           "Polecenia:\n"
-           "  calc WEJŚCIE.vat WYJŚCIE.vat\n"
-           "      Wczytuje deklarację, wylicza pola (jak polecenie „Policz”) i zapisuje\n"
-           "      wynik. WYJŚCIE może być tym samym plikiem; pozostałe klucze istniejącego\n"
-           "      pliku wyjściowego zostają zachowane.\n"
-           "      Kod wyjścia: 0 gdy wyliczono, 1 przy błędzie konwersji liczby (plik\n"
-           "      wyjściowy nie jest zmieniany), 2 przy innym błędzie.\n"
-           "  check WEJŚCIE.vat\n"
-           "      Sprawdza deklarację jak przed wydrukiem i wypisuje znalezione błędy\n"
-           "      i ostrzeżenia, po jednym w wierszu.\n"
-           "      Kod wyjścia: 0 gdy nie ma błędów (ostrzeżenia mogą być wypisane),\n"
-           "      1 gdy znaleziono błąd, 2 przy błędzie konwersji lub pliku.\n"
-           "  next POPRZEDNIA.vat NOWA.vat\n"
-           "      Tworzy deklarację za następny kwartał: dane podatnika i osoby\n"
-           "      podpisującej z poprzedniej, okres o kwartał dalej, cel „złożenie\n"
-           "      deklaracji”, w poz. 47 kwota z poz. 65 poprzedniej, pozostałe kwoty\n"
-           "      puste, data wypełnienia dzisiejsza. NOWA musi być innym plikiem.\n"
-           "      Kod wyjścia: 0 gdy zapisano, 2 przy błędzie argumentów lub pliku.\n"
-           "  pdf WEJŚCIE.vat WYJŚCIE.pdf [--page 1|2] [--options PLIK]\n"
-           "      Składa strony deklaracji tak jak wydruk i zapisuje je jako PDF\n"
-           "      (domyślnie obie strony). --options wskazuje plik ustawień wydruku\n"
-           "      (jak opcje.ini): wydruk na oryginalnym formularzu, przesunięcia, skala.\n"
-           "  --help\n"
-           "      Ten opis.\n"
-           "  --version\n"
-           "      Wersja programu.\n"_s;
+    QCommandLineParser parser;
+    QCommandLineOption help = addHelpOption(parser);
+    QCommandLineOption version = parser.addVersionOption();
+
+    CliParser()
+    {
+        // Whatever follows the command is the command's.
+        parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+        parser.setApplicationDescription(
+            u"Wykonuje na plikach deklaracji to, co program Lorqa robi w oknie, bez ekranu.\n"
+            "\n"
+            "Polecenia:\n"
+            "  calc WEJŚCIE.vat WYJŚCIE.vat\n"
+            "      Wczytuje deklarację, wylicza pola (jak polecenie „Policz”) i zapisuje\n"
+            "      wynik. WYJŚCIE może być tym samym plikiem; pozostałe klucze istniejącego\n"
+            "      pliku wyjściowego zostają zachowane.\n"
+            "      Kod wyjścia: 0 gdy wyliczono, 1 przy błędzie konwersji liczby (plik\n"
+            "      wyjściowy nie jest zmieniany), 2 przy innym błędzie.\n"
+            "  check WEJŚCIE.vat\n"
+            "      Sprawdza deklarację jak przed wydrukiem i wypisuje znalezione błędy\n"
+            "      i ostrzeżenia, po jednym w wierszu.\n"
+            "      Kod wyjścia: 0 gdy nie ma błędów (ostrzeżenia mogą być wypisane),\n"
+            "      1 gdy znaleziono błąd, 2 przy błędzie konwersji lub pliku.\n"
+            "  next POPRZEDNIA.vat NOWA.vat\n"
+            "      Tworzy deklarację za następny kwartał: dane podatnika i osoby\n"
+            "      podpisującej z poprzedniej, okres o kwartał dalej, cel „złożenie\n"
+            "      deklaracji”, w poz. 47 kwota z poz. 65 poprzedniej, pozostałe kwoty\n"
+            "      puste, data wypełnienia dzisiejsza. NOWA musi być innym plikiem.\n"
+            "      Kod wyjścia: 0 gdy zapisano, 2 przy błędzie argumentów lub pliku.\n"
+            "  pdf WEJŚCIE.vat WYJŚCIE.pdf [--page 1|2] [--options PLIK]\n"
+            "      Składa strony deklaracji tak jak wydruk i zapisuje je jako PDF\n"
+            "      (domyślnie obie strony). --options wskazuje plik ustawień wydruku\n"
+            "      (jak opcje.ini): wydruk na oryginalnym formularzu, przesunięcia, skala.\n"
+            "      Więcej: lorqa-cli pdf --help."_s);
+        parser.addPositionalArgument(u"polecenie"_s, u"calc, check, next albo pdf, z jego argumentami"_s,
+                                     u"POLECENIE ARGUMENTY"_s);
+    }
+};
+
+void printUsage(FILE *to)
+{
+    std::fputs(CliParser().parser.helpText().toUtf8().constData(), to);
 }
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (command == u"pdf"_s)
+    // The pdf command needs a GUI application for the fonts; it makes its own.
+    if (argc > 1 && std::strcmp(argv[1], "pdf") == 0)
         return runPdf(argc, argv);
 
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(2);
-    if (command == u"--help"_s || command == u"-h"_s || command == u"help"_s) {
-        printOut(usage());
+    QCoreApplication::setApplicationName(u"lorqa-cli"_s);
+    QCoreApplication::setApplicationVersion(lorqaVersion());
+    installPolishQtTexts();
+    CliParser cli;
+    const bool parsed = cli.parser.parse(app.arguments());
+    const QStringList positional = cli.parser.positionalArguments();
+    const QString command = positional.value(0);
+    if (cli.parser.isSet(cli.help) || command == u"help"_s) {
+        printUsage(stdout);
         return ExitOk;
     }
-    if (command == u"--version"_s) {
+    if (cli.parser.isSet(cli.version)) {
         printOut(u"lorqa-cli "_s + lorqaVersion());
         return ExitOk;
     }
+    if (!parsed) {
+        printError(commandLineError(cli.parser));
+        printUsage(stderr);
+        return ExitFailure;
+    }
+    const QStringList args = positional.mid(1);
     try {
         if (command == u"calc"_s)
             return runCalc(args);
@@ -97,6 +133,6 @@ int main(int argc, char **argv)
     }
     printError(command.isEmpty() ? u"nie podano polecenia."_s
                                  : u"nieznane polecenie „%1”."_s.arg(command));
-    std::fputs(usage().toUtf8().constData(), stderr);
+    printUsage(stderr);
     return ExitFailure;
 }

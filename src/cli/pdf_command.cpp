@@ -2,12 +2,15 @@
 
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
+#include "files/command_line.h"
 #include "files/declaration_file.h"
 #include "files/print_settings.h"
 #include "files/whole_write.h"
 #include "printing/lorqa_pages.h"
 #include "printing/print_job.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QPdfWriter>
 
@@ -25,33 +28,54 @@ struct PdfArgs
     std::optional<QString> options;
 };
 
-std::optional<PdfArgs> parseArgs(const QStringList &args)
+// The pdf command's own command line: the two files, --page and --options.
+struct PdfParser
 {
-    PdfArgs result;
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (arg == u"--page"_s || arg == u"--options"_s) {
-            if (i + 1 >= args.size()) {
-                printError(u"po %1 brakuje wartości."_s.arg(arg));
-                return std::nullopt;
-            }
-            const QString value = args.at(++i);
-            if (arg == u"--options"_s) {
-                result.options = value;
-            } else if (value == u"1"_s || value == u"2"_s) {
-                result.page = value.toInt();
-            } else {
-                printError(u"strona musi być 1 albo 2, podano „%1”."_s.arg(value));
-                return std::nullopt;
-            }
-        } else if (arg.startsWith(u"--"_s)) {
-            printError(u"nieznana opcja „%1”."_s.arg(arg));
-            return std::nullopt;
-        } else {
-            files.append(arg);
-        }
+    QCommandLineParser parser;
+    QCommandLineOption help = addHelpOption(parser);
+    QCommandLineOption page{u"page"_s, u"tylko ta strona deklaracji, 1 albo 2 (domyślnie obie)"_s, u"1|2"_s};
+    QCommandLineOption options{u"options"_s,
+                               u"plik ustawień wydruku (jak opcje.ini): wydruk na oryginalnym formularzu, "
+                               "przesunięcia, skala; bez niego drukowany jest cały formularz z rysunkiem"_s,
+                               u"PLIK"_s};
+
+    bool wantsHelp() const { return parser.isSet(help); }
+
+    PdfParser()
+    {
+        parser.setApplicationDescription(u"Składa strony deklaracji tak jak wydruk i zapisuje je jako PDF."_s);
+        parser.addOption(page);
+        parser.addOption(options);
+        // The usage line names the program, not the command: the command goes
+        // with the first file.
+        parser.addPositionalArgument(u"WEJŚCIE.vat"_s, u"deklaracja"_s, u"pdf WEJŚCIE.vat"_s);
+        parser.addPositionalArgument(u"WYJŚCIE.pdf"_s, u"plik PDF do zapisania"_s);
     }
+};
+
+// The arguments after "pdf"; says what is wrong and gives nothing when they
+// do not fit. Nothing is said when they ask for help.
+std::optional<PdfArgs> parseArgs(PdfParser &pdf, const QStringList &args)
+{
+    const bool parsed = pdf.parser.parse(QStringList{u"lorqa-cli"_s} + args);
+    if (pdf.wantsHelp())
+        return std::nullopt;
+    if (!parsed) {
+        printError(commandLineError(pdf.parser));
+        return std::nullopt;
+    }
+    PdfArgs result;
+    if (pdf.parser.isSet(pdf.options))
+        result.options = pdf.parser.value(pdf.options);
+    if (pdf.parser.isSet(pdf.page)) {
+        const QString value = pdf.parser.value(pdf.page);
+        if (value != u"1"_s && value != u"2"_s) {
+            printError(u"strona musi być 1 albo 2, podano „%1”."_s.arg(value));
+            return std::nullopt;
+        }
+        result.page = value.toInt();
+    }
+    const QStringList files = pdf.parser.positionalArguments();
     if (files.size() != 2) {
         printError(u"polecenie pdf potrzebuje pliku deklaracji i pliku PDF."_s);
         return std::nullopt;
@@ -108,7 +132,13 @@ int runPdf(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const std::optional<PdfArgs> args = parseArgs(app.arguments().mid(2));
+    installPolishQtTexts();
+    PdfParser pdf;
+    const std::optional<PdfArgs> args = parseArgs(pdf, app.arguments().mid(2));
+    if (pdf.wantsHelp()) {
+        printOut(pdf.parser.helpText().trimmed());
+        return ExitOk;
+    }
     if (!args) {
         printError(u"użycie: lorqa-cli pdf WEJŚCIE.vat WYJŚCIE.pdf [--page 1|2] [--options PLIK]"_s);
         return ExitFailure;

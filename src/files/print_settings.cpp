@@ -3,12 +3,9 @@
 #include "declaration/errors.h"
 #include "declaration/whole_number.h"
 #include "files/ini_document.h"
+#include "files/log_categories.h"
 
 #include <QLocale>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,12 +13,14 @@ namespace {
 
 const QString Section = u"Wydruk"_s;
 
-// A settings file that cannot be read prints as if there were none.
+// A settings file that cannot be read prints as if there were none: the
+// whole form, with its drawing.
 IniDocument loadQuietly(const QString &path)
 {
     try {
         return IniDocument::load(path, IniDocument::IfMissing::Empty);
-    } catch (const LorqaError &) {
+    } catch (const LorqaError &e) {
+        qCInfo(lorqaFiles).noquote() << "print settings" << path << "not read, defaults taken:" << e.message();
         return {};
     }
 }
@@ -34,22 +33,6 @@ PrintSettings settingsOf(const IniDocument &doc)
     t.y = doc.text(Section, u"EditY"_s, u"0"_s);
     t.scale = doc.text(Section, u"EditWsp"_s, u"1"_s);
     return printSettingsOf(t);
-}
-
-// Positions are whole points in an int; settings far out of range must not
-// wrap around, so the sums are taken wide and kept within int.
-int clampToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    constexpr double lo = std::numeric_limits<int>::min();
-    constexpr double hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(value, lo, hi));
-}
-
-int shifted(int position, qint64 shift)
-{
-    return clampToInt(static_cast<double>(position) + static_cast<double>(shift));
 }
 
 } // namespace
@@ -74,16 +57,6 @@ PrintSettingsTexts printSettingsTextsOf(const PrintSettings &s)
     t.y = QString::number(s.shiftY);
     t.scale = QLocale().toString(s.scaleY, 'g', QLocale::FloatingPointShortest);
     return t;
-}
-
-QPoint placedOnForm(QPoint designed, const PrintSettings &settings)
-{
-    // The scale is held in single precision, as the form's settings always were.
-    // A factor beyond the range of single precision would not convert.
-    constexpr double floatMax = std::numeric_limits<float>::max();
-    const double factor = static_cast<float>(std::clamp(settings.scaleY, -floatMax, floatMax));
-    const int scaled = clampToInt(std::trunc(designed.y() * factor));
-    return {shifted(designed.x(), settings.shiftX), shifted(scaled, settings.shiftY)};
 }
 
 PrintSettings readPrintSettings(const QString &path)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <QString>
 #include <QtGlobal>
 
@@ -34,12 +33,6 @@ PrintSettings printSettingsOf(const PrintSettingsTexts &texts);
 // The values written back as the dialog shows them: shifts in plain decimal,
 // the scale in its shortest form with the user's decimal separator.
 PrintSettingsTexts printSettingsTextsOf(const PrintSettings &settings);
-
-// Where printing onto a pre-printed form puts an element designed at
-// (Left, Top): (Left + X, Top × scale truncated toward zero + Y), in whole
-// layout points from the element's anchor. The scale is taken in single
-// precision; sums beyond the range of int stop at its ends.
-QPoint placedOnForm(QPoint designed, const PrintSettings &settings);
 
 // Reads the file; every value that is missing or does not convert falls back
 // on its own (no, 0, 0, 1).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/print_calibration.h"
+#include "printing/print_calibration.h"
 #include "printing/page_composition.h"
 
 // The test sheet for printing onto a pre-printed form: every box of page 1

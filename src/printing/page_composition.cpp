@@ -3,6 +3,7 @@
 #include "declaration/field_access.h"
 #include "declaration/positions.h"
 #include "files/print_settings.h"
+#include "printing/form_placement.h"
 
 #include <algorithm>
 
@@ -68,14 +69,6 @@ std::vector<Placement *> PageComposition::elements()
         all.push_back(&b.at);
     for (CrossMark &m : m_marks)
         all.push_back(&m.at);
-    return all;
-}
-
-std::vector<Placement> PageComposition::placements() const
-{
-    std::vector<Placement> all;
-    for (Placement *p : const_cast<PageComposition *>(this)->elements())
-        all.push_back(*p);
     return all;
 }
 

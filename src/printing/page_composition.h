@@ -91,17 +91,12 @@ public:
     TextBox *box(const QString &name);
     const TextBox *box(const QString &name) const;
 
-    // Where every element stands, in the page's element order: the report
-    // page, the band, the artwork, every box, then every mark.
-    std::vector<Placement> placements() const;
-
     // Shifts and scales every element for printing onto a pre-printed form,
     // with the settings of opcje.ini; the old positions go into
     // KolejkaPolozen. Nothing happens when the settings ask for the whole form.
     void ZastosujOpcjeWydruku(const PrintSettings &settings);
     // Puts every element back and the artwork on; nothing when not shifted.
     void PrzywrocPolozenia();
-    bool isShifted() const { return !KolejkaPolozen.isEmpty(); }
 
 protected:
     PageComposition(int pageNumber, QMarginsF marginsMm, Artwork artwork, std::vector<TextBox> boxes);

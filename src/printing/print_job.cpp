@@ -2,6 +2,7 @@
 
 #include "declaration/errors.h"
 #include "declaration/field_access.h"
+#include "files/log_categories.h"
 #include "printing/lorqa_pages.h"
 #include "printing/page_renderer.h"
 
@@ -26,6 +27,11 @@ PrintJob::~PrintJob()
 
 void PrintJob::applySettings(const PrintSettings &settings)
 {
+    if (settings.onForm)
+        qCInfo(lorqaPrinting) << "onto a pre-printed form, text only: X" << settings.shiftX << "Y"
+                              << settings.shiftY << "scale" << settings.scaleY;
+    else
+        qCInfo(lorqaPrinting) << "the whole form, with its drawing";
     for (PageComposition *page : m_pages)
         page->PrzywrocPolozenia();
     try {

@@ -1,5 +1,6 @@
 #include "windows/platform.h"
 
+#include "windows/help_launcher.h"
 #include "windows/help_topics.h"
 
 #include <QDesktopServices>
@@ -30,10 +31,6 @@ void Platform::showHelpTopic(const QString &, const QString &topic)
 namespace {
 
 const QString ApplicationTitle = u"Lorqa"_s;
-
-// The help viewer is a window of the program above this layer; it is
-// handed in at start-up.
-std::function<bool(const QString &)> helpLauncher;
 
 class QtPlatform : public Platform
 {
@@ -93,7 +90,7 @@ public:
 
     bool startHelp(const QString &commandLine) override
     {
-        return helpLauncher && helpLauncher(commandLine);
+        return launchHelp(commandLine);
     }
     bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
     QDate today() override { return QDate::currentDate(); }
@@ -132,9 +129,4 @@ Platform &platform()
 void setPlatform(Platform *replacement)
 {
     current = replacement;
-}
-
-void setHelpLauncher(std::function<bool(const QString &)> launcher)
-{
-    helpLauncher = std::move(launcher);
 }

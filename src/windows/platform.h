@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QString>
 #include <QUrl>
-#include <functional>
 
 class QWidget;
 
@@ -60,7 +59,3 @@ public:
 // The platform the windows use: Qt's by default; tests replace it.
 Platform &platform();
 void setPlatform(Platform *replacement); // nullptr restores Qt's
-
-// What Qt's platform starts a help command line with: the program's help
-// viewer, set at start-up. Without one, no help opens.
-void setHelpLauncher(std::function<bool(const QString &commandLine)> launcher);

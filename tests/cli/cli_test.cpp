@@ -29,6 +29,50 @@ private Q_SLOTS:
             QVERIFY2(r.out.contains(command), qPrintable(command));
     }
 
+    // -h and --help of the tool and of its pdf command, described in Polish.
+    void helpOfEachLevel_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("--help") << QStringList{u"--help"_s} << u"calc"_s;
+        QTest::newRow("-h") << QStringList{u"-h"_s} << u"check"_s;
+        QTest::newRow("pdf --help") << QStringList{u"pdf"_s, u"--help"_s} << u"--options"_s;
+    }
+    void helpOfEachLevel()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, names);
+        const Run r = cli(args);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains(names) && r.out.contains(u"Wyświetla ten opis."_s), qPrintable(r.out));
+    }
+
+    // A settings file that cannot be read prints the whole form; that is
+    // said only in the category lorqa.files, when it is turned on.
+    void unreadableSettingsAreLoggedWhenAsked_data()
+    {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("quiet by default") << QByteArray() << false;
+        QTest::newRow("lorqa.files on") << QByteArray("lorqa.files=true") << true;
+    }
+    void unreadableSettingsAreLoggedWhenAsked()
+    {
+        QFETCH(QByteArray, rules);
+        QFETCH(bool, logged);
+        const QString settings = path(u"duze-opcje.ini"_s);
+        QFile big(settings);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(17 * 1024 * 1024)); // over the size any file of ours may have
+        big.close();
+        const QByteArray before = qgetenv("QT_LOGGING_RULES");
+        qputenv("QT_LOGGING_RULES", rules);
+        const Run r = cli({u"pdf"_s, example(u"deklaracja-zwrot.vat"_s), path(u"opcje.pdf"_s), u"--options"_s, settings});
+        qputenv("QT_LOGGING_RULES", before);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err.contains(u"lorqa.files: "_s), logged);
+    }
+
     void wrongArguments_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -133,6 +177,7 @@ private Q_SLOTS:
         QTest::newRow("both pages") << QStringList() << 2;
         QTest::newRow("page 2") << QStringList{u"--page"_s, u"2"_s} << 1;
         QTest::newRow("page 1") << QStringList{u"--page"_s, u"1"_s} << 1;
+        QTest::newRow("page 1 written --page=1") << QStringList{u"--page=1"_s} << 1;
     }
     void pdf()
     {

@@ -1,5 +1,5 @@
 #include "declaration/declaration.h"
-#include "files/print_calibration.h"
+#include "printing/print_calibration.h"
 #include "printing/calibration_sheet.h"
 #include "printing/lorqa_pages.h"
 #include "printing/print_job.h"

@@ -3,6 +3,7 @@
 #include "printing/lorqa_pages.h"
 #include "printing/page_renderer.h"
 #include "printing/print_job.h"
+#include "support/placements.h"
 #include "support/printing_fixtures.h"
 
 #include <QBuffer>
@@ -124,28 +125,25 @@ private Q_SLOTS:
         QFETCH(int, top);
 
         const auto p = makePage(page);
-        const auto design = p->placements();
+        const auto design = placementsOf(*p);
         p->ZastosujOpcjeWydruku(settings);
         QCOMPARE(p->box(box)->at, (Placement{left, top}));
         QVERIFY(!p->artwork().visible);
-        QVERIFY(p->isShifted());
 
         p->PrzywrocPolozenia();
-        QVERIFY(p->placements() == design);
+        QVERIFY(placementsOf(*p) == design);
         QVERIFY(p->artwork().visible);
-        QVERIFY(!p->isShifted());
     }
 
     void wholeFormLeavesThePageAlone()
     {
         Tlorqa_str1 page;
-        const auto design = page.placements();
+        const auto design = placementsOf(page);
         page.ZastosujOpcjeWydruku(PrintSettings{false, 10, 10, 2});
-        QVERIFY(page.placements() == design);
+        QVERIFY(placementsOf(page) == design);
         QVERIFY(page.artwork().visible);
-        QVERIFY(!page.isShifted());
         page.PrzywrocPolozenia();
-        QVERIFY(page.placements() == design);
+        QVERIFY(placementsOf(page) == design);
     }
 
     // A second shift before the restore must not leave the page off its
@@ -153,19 +151,19 @@ private Q_SLOTS:
     void shiftTwiceRestoreOnce()
     {
         Tlorqa_str2 page;
-        const auto design = page.placements();
+        const auto design = placementsOf(page);
         page.ZastosujOpcjeWydruku(onForm(10, 10, 1.5));
         page.ZastosujOpcjeWydruku(onForm(20, 20, 1.5));
         QCOMPARE(page.box(u"p_47"_s)->at, (Placement{573, 212}));
         page.PrzywrocPolozenia();
-        QVERIFY(page.placements() == design);
+        QVERIFY(placementsOf(page) == design);
     }
 
     // Composing fails while the page is shifted: the guard puts it back.
     void errorWhileShiftedRestores()
     {
         Tlorqa_str1 page;
-        const auto design = page.placements();
+        const auto design = placementsOf(page);
         FailingFields fields;
         QBuffer out;
         out.open(QIODevice::WriteOnly);
@@ -178,9 +176,8 @@ private Q_SLOTS:
             thrown = true;
         }
         QVERIFY(thrown);
-        QVERIFY(page.placements() == design);
+        QVERIFY(placementsOf(page) == design);
         QVERIFY(page.artwork().visible);
-        QVERIFY(!page.isShifted());
     }
 };
 

@@ -173,7 +173,7 @@ private Q_SLOTS:
         QFETCH(bool, converts);
         WindowFixture f;
         TFormKreator wizard(*f.window, f.window.get());
-        f.window->setWizard(&wizard);
+        f.window->setWizard([&wizard]() -> QDialog * { return &wizard; });
         wizard.show();
         QApplication::setActiveWindow(&wizard);
         QVERIFY(QTest::qWaitForWindowActive(&wizard));

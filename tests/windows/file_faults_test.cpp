@@ -124,7 +124,7 @@ struct WizardOver
 {
     explicit WizardOver(WindowFixture &f) : wizard(*f.window, f.window.get())
     {
-        f.window->setWizard(&wizard);
+        f.window->setWizard([this]() -> QDialog * { return &wizard; });
         wizard.show();
         QApplication::setActiveWindow(&wizard);
         if (!QTest::qWaitForWindowActive(&wizard))

@@ -1,5 +1,5 @@
 #include "windows/help_topics.h"
-#include "app/help_launcher.h"
+#include "windows/help_launcher.h"
 
 #include <QTest>
 

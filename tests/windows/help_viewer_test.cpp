@@ -1,7 +1,7 @@
 #include "windows/help_topics.h"
-#include "app/help_launcher.h"
+#include "windows/help_launcher.h"
 #include "app/help_buttons.h"
-#include "app/help_viewer.h"
+#include "windows/help_viewer.h"
 #include "support/recording_platform.h"
 
 #include <QAction>

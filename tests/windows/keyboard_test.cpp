@@ -112,7 +112,7 @@ private Q_SLOTS:
         QStringList seen;
         f.window->setPagePrinter([&seen](int page) { seen.append(u"print: "_s + QString::number(page)); });
         QDialog wizard;
-        f.window->setWizard(&wizard);
+        f.window->setWizard([&wizard]() -> QDialog * { return &wizard; });
         // The cursor in the first field of the page; page -1: in the list of
         // the kinds of taxpayer on page 1.
         const char *firstField[] = {"p_1", "p_20", "p_47", "p_56"};

@@ -378,7 +378,7 @@ private Q_SLOTS:
         QVERIFY(!f.action(u"Opcje1"_s)->isEnabled());
         QVERIFY(!f.action(u"Oprogramie1"_s)->isEnabled());
         QDialog about;
-        f.window->setAboutDialog(&about);
+        f.window->setAboutDialog([&about]() -> QDialog * { return &about; });
         QVERIFY(f.action(u"Oprogramie1"_s)->isEnabled());
         QVERIFY(answerModal([](QWidget *w) { static_cast<QDialog *>(w)->accept(); },
                             [&] { f.trigger(u"Oprogramie1"_s); }));

@@ -82,14 +82,6 @@ private Q_SLOTS:
         QVERIFY(printed.isEmpty());
     }
 
-    void noPrinterYet()
-    {
-        WindowFixture f;
-        f.fillValidDeclaration();
-        f.trigger(u"Strona21"_s);
-        QCOMPARE(f.recorder.calls, QStringList{u"message: Drukowanie nie jest jeszcze dostępne."_s});
-    }
-
     void conversionErrorInTheChecksEndsTheCommand()
     {
         WindowFixture f;

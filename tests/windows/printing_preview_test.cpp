@@ -2,6 +2,7 @@
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
 #include "files/declaration_file.h"
+#include "printing/support/placements.h"
 #include "printing/ui/print_preview.h"
 #include "support/pdf_reading.h"
 #include "support/recording_platform.h"
@@ -111,7 +112,7 @@ private Q_SLOTS:
     void previewOnPrePrintedForm()
     {
         writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1,02\r\n");
-        const auto design = m_printer->lorqa_str1.placements();
+        const auto design = placementsOf(m_printer->lorqa_str1);
         Placement whileOpen;
         bool artworkWhileOpen = true;
         bool modal = true;
@@ -127,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(!artworkWhileOpen);
         QVERIFY(!modal);
         QCOMPARE(nip, u"1 2 3 4 5 6 3 2 1 8"_s);
-        QVERIFY(m_printer->lorqa_str1.placements() == design);
+        QVERIFY(placementsOf(m_printer->lorqa_str1) == design);
         QVERIFY(m_printer->lorqa_str1.artwork().visible);
         QVERIFY(!m_printer->openPreview(1));
         QCOMPARE(previewCount(), 0);
@@ -135,12 +136,12 @@ private Q_SLOTS:
 
     void wholeFormWithoutSettingsFile()
     {
-        const auto design = m_printer->lorqa_str2.placements();
+        const auto design = placementsOf(m_printer->lorqa_str2);
         bool artwork = false;
         bool same = false;
         printWithPreviewOpen(2, [&](QPrintPreviewDialog *) {
             artwork = m_printer->lorqa_str2.artwork().visible;
-            same = m_printer->lorqa_str2.placements() == design;
+            same = placementsOf(m_printer->lorqa_str2) == design;
         });
         QVERIFY(artwork);
         QVERIFY(same);
@@ -196,7 +197,7 @@ private Q_SLOTS:
     void secondCommandComposesAgain()
     {
         writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1\r\n");
-        const auto design = m_printer->lorqa_str1.placements();
+        const auto design = placementsOf(m_printer->lorqa_str1);
         int previews = 0;
         Placement first, again;
         QString nip, amount;
@@ -216,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(again, (Placement{380, 635}));
         QCOMPARE(nip, u"9 8 7 6 5 4 3 2 1 0"_s);
         QCOMPARE(amount, u"6100"_s);
-        QVERIFY(m_printer->lorqa_str1.placements() == design);
+        QVERIFY(placementsOf(m_printer->lorqa_str1) == design);
     }
 
     // A preview that is open when the declaration changes is composed again
@@ -295,11 +296,11 @@ private Q_SLOTS:
     void errorWhileComposingShiftedPage()
     {
         writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1,02\r\n");
-        const auto design = m_printer->lorqa_str1.placements();
+        const auto design = placementsOf(m_printer->lorqa_str1);
         m_fields.failing = true;
         printWithPreviewOpen(1, [](QPrintPreviewDialog *) {});
         QVERIFY(m_recorder->callsOf(u"error"_s).contains(u"'abc' is not a valid integer value"_s));
-        QVERIFY(m_printer->lorqa_str1.placements() == design);
+        QVERIFY(placementsOf(m_printer->lorqa_str1) == design);
         QVERIFY(m_printer->lorqa_str1.artwork().visible);
     }
 };

@@ -1,6 +1,6 @@
 #include "core/support/test_files.h"
 #include "windows/mnemonics.h"
-#include "files/print_calibration.h"
+#include "printing/print_calibration.h"
 #include "files/ui/calibration_dialog.h"
 #include "files/ui/form_opcje.h"
 #include "printing/calibration_sheet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/print_calibration.h"
+#include "printing/print_calibration.h"
 
 #include <QDialog>
 

@@ -5,7 +5,7 @@
 #include "windows/mnemonics.h"
 #include "windows/platform.h"
 #include "declaration/declaration.h"
-#include "files/print_calibration.h"
+#include "printing/print_calibration.h"
 #include "files/print_settings.h"
 #include "files/program_folder.h"
 #include "files/ui/calibration_dialog.h"

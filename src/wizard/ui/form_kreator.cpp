@@ -74,7 +74,7 @@ TFormKreator::TFormKreator(FieldAccess &mainWindow, QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 0, 12, 0);
-    const auto button = [this, buttons](const QString &name, const QString &text, const QString &hint) {
+    const auto button = [buttons](const QString &name, const QString &text, const QString &hint) {
         auto *b = new QPushButton(text);
         b->setObjectName(name);
         b->setToolTip(hint);

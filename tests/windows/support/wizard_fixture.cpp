@@ -7,7 +7,7 @@
 
 WizardFixture::WizardFixture() : wizard(*window, window.get())
 {
-    window->setWizard(&wizard);
+    window->setWizard([this]() -> QDialog * { return &wizard; });
     open();
 }
 

@@ -1,4 +1,4 @@
-#include "files/print_calibration.h"
+#include "printing/print_calibration.h"
 
 #include <QLocale>
 

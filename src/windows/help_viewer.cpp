@@ -1,6 +1,6 @@
-#include "app/help_viewer.h"
+#include "windows/help_viewer.h"
 
-#include "app/help_launcher.h"
+#include "windows/help_launcher.h"
 #include "windows/platform.h"
 
 #include <QAction>

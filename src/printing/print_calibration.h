@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/print_settings.h"
+#include "printing/form_placement.h"
 
 #include <QPoint>
 #include <QPointF>

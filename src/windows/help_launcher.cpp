@@ -1,6 +1,7 @@
-#include "app/help_launcher.h"
+#include "windows/help_launcher.h"
 
-#include "app/help_viewer.h"
+#include "windows/help_viewer.h"
+#include "files/log_categories.h"
 
 #include <QDir>
 
@@ -107,11 +108,16 @@ QUrl helpPageUrl(const HelpRequest &request)
 bool launchHelp(const QString &commandLine)
 {
     const std::optional<HelpRequest> request = parseHelpCommand(commandLine);
-    if (!request)
+    if (!request) {
+        qCInfo(lorqaHelp).noquote() << "not a command of the help viewer:" << commandLine;
         return false;
+    }
     const QUrl url = helpPageUrl(*request);
-    if (url.isEmpty())
+    if (url.isEmpty()) {
+        qCInfo(lorqaHelp).noquote() << "no help page for" << commandLine;
         return false;
+    }
+    qCInfo(lorqaHelp).noquote() << commandLine << "opens" << url.toString();
     HelpViewer::showPage(url);
     return true;
 }

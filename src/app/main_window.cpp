@@ -269,7 +269,7 @@ void TForm1::Policz2Click() { calculate(); }
 
 void TForm1::ImageButtonKreatorClick() { Kreator1Click(); }
 
-void TForm1::Kreator1Click()
+QDialog *TForm1::wizard()
 {
     if (!m_wizard && m_makeWizard) {
         m_wizard = m_makeWizard();
@@ -278,9 +278,14 @@ void TForm1::Kreator1Click()
             connect(kreator, &TFormKreator::declarationSaved, this, &TForm1::declarationKeptInFile,
                     Qt::UniqueConnection);
     }
+    return m_wizard;
+}
+
+void TForm1::Kreator1Click()
+{
     // Modal: the main window is inert until the wizard closes.
-    if (m_wizard)
-        m_wizard->exec();
+    if (QDialog *made = wizard())
+        made->exec();
 }
 
 bool TForm1::checkBeforePrint()

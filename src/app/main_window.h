@@ -49,6 +49,8 @@ public:
     // Dialogs made when first opened, so that start-up does not pay for them.
     void setAboutDialog(std::function<QDialog *()> make);
     void setWizard(std::function<QDialog *()> make);
+    // The wizard, made when first asked for and tied to this window.
+    QDialog *wizard();
 
     int currentPage() const; // 1 to 4
 

@@ -8,6 +8,7 @@
 WizardFixture::WizardFixture() : wizard(*window, window.get())
 {
     window->setWizard([this]() -> QDialog * { return &wizard; });
+    window->wizard();
     open();
 }
 

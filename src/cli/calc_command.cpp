@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/batch.h"
 #include "declaration/calculation.h"
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
@@ -7,23 +8,97 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// Computes the declaration of `in` and writes it to `out`, all or nothing.
+// Throws ConversionError before anything is written.
+void calcFile(const QString &in, const QString &out)
+{
+    TDeklaracja declaration;
+    WczytajDeklaracje(declaration, in);
+    PoliczPola(declaration);
+    ZapiszDeklaracje(declaration, out);
+}
+
+FileReport calcReport(const QString &file)
+{
+    FileReport report{file, ExitFailure, {}, {}};
+    if (const QString problem = inputProblem(file); !problem.isEmpty()) {
+        report.findings = {problem};
+        return report;
+    }
+    try {
+        calcFile(file, file);
+        report.exitCode = ExitOk;
+    } catch (const ConversionError &e) {
+        // The file is left as it was.
+        report.exitCode = ExitFindings;
+        report.findings = {e.message()};
+    } catch (const LorqaError &e) {
+        report.findings = {e.message()};
+    }
+    return report;
+}
+
+int calcInPlace(const BatchArgs &batch)
+{
+    QList<FileReport> reports;
+    Progress progress(batch.files.size());
+    for (const QString &file : batch.files) {
+        reports.append(calcReport(file));
+        progress.step(reports.size());
+    }
+    progress.done();
+    if (batch.json) {
+        printJson(reports);
+        return worstExitCode(reports);
+    }
+    int computed = 0;
+    for (const FileReport &report : reports) {
+        if (report.exitCode == ExitOk) {
+            ++computed;
+            printOut(report.file + u": wyliczono i zapisano"_s);
+        } else {
+            printOut(report.file + u": bez zmian"_s);
+        }
+        for (const QString &line : report.findings)
+            printOut(u"    "_s + line);
+    }
+    printOut(countOf(reports.size(), u"plik"_s, u"pliki"_s, u"plików"_s)
+             + u": zapisano %1, bez zmian %2"_s.arg(computed).arg(reports.size() - computed));
+    return worstExitCode(reports);
+}
+
+} // namespace
+
 int runCalc(const QStringList &args)
 {
-    if (args.size() != 2) {
+    const std::optional<BatchArgs> batch = parseBatchArgs(args, OptionJson | OptionInPlace);
+    if (!batch)
+        return ExitFailure;
+    if (batch->inPlace) {
+        if (batch->files.isEmpty()) {
+            printError(u"calc --in-place potrzebuje co najmniej jednego pliku: PLIK.vat..."_s);
+            return ExitFailure;
+        }
+        return calcInPlace(*batch);
+    }
+    if (batch->json) {
+        printError(u"--json działa z calc --in-place."_s);
+        return ExitFailure;
+    }
+    if (batch->files.size() != 2) {
         printError(u"calc potrzebuje dwóch plików: WEJŚCIE.vat WYJŚCIE.vat."_s);
         return ExitFailure;
     }
-    if (!checkInput(args[0]))
+    if (!checkInput(batch->files[0]))
         return ExitFailure;
-    TDeklaracja declaration;
-    WczytajDeklaracje(declaration, args[0]);
     try {
-        PoliczPola(declaration);
+        calcFile(batch->files[0], batch->files[1]);
     } catch (const ConversionError &e) {
         // Nothing is written: a half-computed declaration is of no use in a file.
         printError(e.message());
         return ExitFindings;
     }
-    ZapiszDeklaracje(declaration, args[1]);
     return ExitOk;
 }

@@ -24,3 +24,5 @@ void printError(const QString &line);
 // The input must be an existing, readable file; otherwise says why and
 // returns false.
 bool checkInput(const QString &path);
+// Why the input cannot be read, or nothing when it can.
+QString inputProblem(const QString &path);

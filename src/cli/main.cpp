@@ -26,18 +26,24 @@ void printError(const QString &line)
     std::fputs((u"lorqa-cli: "_s + line + u'\n').toUtf8().constData(), stderr);
 }
 
-bool checkInput(const QString &path)
+QString inputProblem(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        printError(u"plik „%1” nie istnieje."_s.arg(path));
-    else if (!info.isFile())
-        printError(u"„%1” nie jest plikiem."_s.arg(path));
-    else if (!info.isReadable())
-        printError(u"nie można odczytać pliku „%1”."_s.arg(path));
-    else
-        return true;
-    return false;
+        return u"plik „%1” nie istnieje."_s.arg(path);
+    if (!info.isFile())
+        return u"„%1” nie jest plikiem."_s.arg(path);
+    if (!info.isReadable())
+        return u"nie można odczytać pliku „%1”."_s.arg(path);
+    return {};
+}
+
+bool checkInput(const QString &path)
+{
+    const QString problem = inputProblem(path);
+    if (!problem.isEmpty())
+        printError(problem);
+    return problem.isEmpty();
 }
 
 namespace {
@@ -64,22 +70,36 @@ struct CliParser
             "      pliku wyjściowego zostają zachowane.\n"
             "      Kod wyjścia: 0 gdy wyliczono, 1 przy błędzie konwersji liczby (plik\n"
             "      wyjściowy nie jest zmieniany), 2 przy innym błędzie.\n"
+            "  calc --in-place [--json] PLIK.vat...\n"
+            "      Wylicza każdy plik i zapisuje go w miejscu, w całości albo wcale; plik\n"
+            "      z błędem konwersji zostaje bez zmian. Kod wyjścia: najgorszy z plików.\n"
             "  check WEJŚCIE.vat\n"
             "      Sprawdza deklarację jak przed wydrukiem i wypisuje znalezione błędy\n"
             "      i ostrzeżenia, po jednym w wierszu.\n"
             "      Kod wyjścia: 0 gdy nie ma błędów (ostrzeżenia mogą być wypisane),\n"
             "      1 gdy znaleziono błąd, 2 przy błędzie konwersji lub pliku.\n"
+            "  check [--json] WEJŚCIE.vat...\n"
+            "      Przy wielu plikach: wiersz o każdym pliku, pod nim jego błędy\n"
+            "      i ostrzeżenia, na końcu podsumowanie. Kod wyjścia: najgorszy z plików.\n"
+            "      --json: jedna tablica JSON (file, exitCode, findings, warnings).\n"
             "  next POPRZEDNIA.vat NOWA.vat\n"
             "      Tworzy deklarację za następny kwartał: dane podatnika i osoby\n"
             "      podpisującej z poprzedniej, okres o kwartał dalej, cel „złożenie\n"
             "      deklaracji”, w poz. 47 kwota z poz. 65 poprzedniej, pozostałe kwoty\n"
             "      puste, data wypełnienia dzisiejsza. NOWA musi być innym plikiem.\n"
             "      Kod wyjścia: 0 gdy zapisano, 2 przy błędzie argumentów lub pliku.\n"
+            "  next --into FOLDER [--force] POPRZEDNIA.vat...\n"
+            "      Nową deklarację każdego pliku zapisuje w FOLDERZE pod jego nazwą;\n"
+            "      nigdy na pliku wejściowym, istniejący plik tylko z --force.\n"
             "  pdf WEJŚCIE.vat WYJŚCIE.pdf [--page 1|2] [--options PLIK]\n"
             "      Składa strony deklaracji tak jak wydruk i zapisuje je jako PDF\n"
             "      (domyślnie obie strony). --options wskazuje plik ustawień wydruku\n"
             "      (jak opcje.ini): wydruk na oryginalnym formularzu, przesunięcia, skala.\n"
-            "      Więcej: lorqa-cli pdf --help."_s);
+            "  pdf --into FOLDER [--force] WEJŚCIE.vat... [--page 1|2] [--options PLIK]\n"
+            "      PDF każdego pliku w FOLDERZE pod jego nazwą z rozszerzeniem .pdf.\n"
+            "      Więcej: lorqa-cli pdf --help.\n"
+            "Ponad 20 plików: licznik („12/48”) na standardowym wyjściu błędów, gdy\n"
+            "jest nim terminal."_s);
         parser.addPositionalArgument(u"polecenie"_s, u"calc, check, next albo pdf, z jego argumentami"_s,
                                      u"POLECENIE ARGUMENTY"_s);
     }

@@ -1,47 +1,53 @@
 #include "cli/commands.h"
 
+#include "cli/batch.h"
 #include "declaration/declaration.h"
+#include "declaration/errors.h"
 #include "files/declaration_file.h"
 #include "files/next_quarter.h"
 
 #include <QDate>
-#include <QFile>
-
-#include <filesystem>
-#include <system_error>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// True when both names lead to one file: the same path, a symbolic link or a
-// hard link. Writing the next quarter there would replace the previous
-// declaration, which the bookkeeper keeps.
-bool sameFile(const QString &a, const QString &b)
+void writeNext(const QString &previous, const QString &output)
 {
-    std::error_code error;
-    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
-                                       QFile::encodeName(b).toStdString(), error)
-        && !error;
+    TDeklaracja next;
+    loadNextQuarter(next, previous, QDate::currentDate());
+    ZapiszDeklaracje(next, output);
 }
 
 } // namespace
 
+// The previous declarations are kept by the bookkeeper: a new one is never
+// written over one of them, be it the same path, a symbolic or a hard link.
 int runNext(const QStringList &args)
 {
-    if (args.size() != 2) {
+    const std::optional<BatchArgs> batch = parseBatchArgs(args, OptionInto | OptionForce);
+    if (!batch)
+        return ExitFailure;
+    if (!batch->into.isEmpty())
+        return forEachInto(*batch, u"vat"_s, writeNext);
+    if (batch->force) {
+        printError(u"--force działa z --into."_s);
+        return ExitFailure;
+    }
+    if (batch->files.size() != 2) {
         printError(u"next potrzebuje dwóch plików: POPRZEDNIA.vat NOWA.vat."_s);
         return ExitFailure;
     }
-    if (!checkInput(args[0]))
+    const QString &previous = batch->files[0];
+    const QString &output = batch->files[1];
+    if (!checkInput(previous))
         return ExitFailure;
-    if (sameFile(args[0], args[1])) {
+    if (sameFile(previous, output)) {
         printError(u"„%1” to plik poprzedniej deklaracji; nowa deklaracja musi trafić do innego pliku."_s
-                       .arg(args[1]));
+                       .arg(output));
         return ExitFailure;
     }
-    TDeklaracja next;
-    loadNextQuarter(next, args[0], QDate::currentDate());
-    ZapiszDeklaracje(next, args[1]);
+    writeNext(previous, output);
     return ExitOk;
 }

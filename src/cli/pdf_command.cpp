@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/batch.h"
+
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
 #include "files/command_line.h"
@@ -26,6 +28,7 @@ struct PdfArgs
     QString output;
     int page = 0;                  // 0: both pages
     std::optional<QString> options;
+    BatchArgs batch;               // with --into: the inputs and the folder
 };
 
 // The pdf command's own command line: the two files, --page and --options.
@@ -38,6 +41,11 @@ struct PdfParser
                                u"plik ustawień wydruku (jak opcje.ini): wydruk na oryginalnym formularzu, "
                                "przesunięcia, skala; bez niego drukowany jest cały formularz z rysunkiem"_s,
                                u"PLIK"_s};
+    QCommandLineOption into{u"into"_s,
+                            u"zapisuje PDF każdego z podanych plików deklaracji w tym folderze, pod nazwą "
+                            "pliku z rozszerzeniem .pdf"_s,
+                            u"FOLDER"_s};
+    QCommandLineOption force{u"force"_s, u"z --into: zastępuje istniejące pliki PDF"_s};
 
     bool wantsHelp() const { return parser.isSet(help); }
 
@@ -46,6 +54,8 @@ struct PdfParser
         parser.setApplicationDescription(u"Składa strony deklaracji tak jak wydruk i zapisuje je jako PDF."_s);
         parser.addOption(page);
         parser.addOption(options);
+        parser.addOption(into);
+        parser.addOption(force);
         // The usage line names the program, not the command: the command goes
         // with the first file.
         parser.addPositionalArgument(u"WEJŚCIE.vat"_s, u"deklaracja"_s, u"pdf WEJŚCIE.vat"_s);
@@ -76,6 +86,18 @@ std::optional<PdfArgs> parseArgs(PdfParser &pdf, const QStringList &args)
         result.page = value.toInt();
     }
     const QStringList files = pdf.parser.positionalArguments();
+    if (pdf.parser.isSet(pdf.into)) {
+        result.batch = BatchArgs{files, false, false, pdf.parser.isSet(pdf.force), pdf.parser.value(pdf.into)};
+        if (result.batch.into.isEmpty()) {
+            printError(u"--into potrzebuje folderu."_s);
+            return std::nullopt;
+        }
+        return result;
+    }
+    if (pdf.parser.isSet(pdf.force)) {
+        printError(u"--force działa z --into."_s);
+        return std::nullopt;
+    }
     if (files.size() != 2) {
         printError(u"polecenie pdf potrzebuje pliku deklaracji i pliku PDF."_s);
         return std::nullopt;
@@ -97,29 +119,38 @@ bool writePdfFile(const QString &path, PrintJob &job)
     });
 }
 
-int writePdf(const PdfArgs &args)
+// Throws LorqaError when the declaration cannot be read or the PDF written.
+void makePdf(const QString &input, const QString &output, int page, const PrintSettings &settings)
 {
-    if (!checkInput(args.input) || (args.options && !checkInput(*args.options)))
-        return ExitFailure;
-
     TDeklaracja declaration;
-    WczytajDeklaracje(declaration, args.input);
-    const PrintSettings settings = args.options ? readPrintSettings(*args.options) : PrintSettings{};
+    WczytajDeklaracje(declaration, input);
 
     Tlorqa_str1 str1;
     Tlorqa_str2 str2;
     std::vector<PageComposition *> pages;
-    if (args.page != 2)
+    if (page != 2)
         pages.push_back(&str1);
-    if (args.page != 1)
+    if (page != 1)
         pages.push_back(&str2);
 
     PrintJob job(pages, declaration, settings);
 
-    if (!writePdfFile(args.output, job)) {
-        printError(u"nie można zapisać pliku „%1”."_s.arg(args.output));
+    if (!writePdfFile(output, job))
+        throw LorqaError(u"nie można zapisać pliku „%1”."_s.arg(output));
+}
+
+int writePdf(const PdfArgs &args)
+{
+    if (args.options && !checkInput(*args.options))
         return ExitFailure;
-    }
+    const PrintSettings settings = args.options ? readPrintSettings(*args.options) : PrintSettings{};
+    if (!args.batch.into.isEmpty())
+        return forEachInto(args.batch, u"pdf"_s, [&](const QString &input, const QString &output) {
+            makePdf(input, output, args.page, settings);
+        });
+    if (!checkInput(args.input))
+        return ExitFailure;
+    makePdf(args.input, args.output, args.page, settings);
     return ExitOk;
 }
 
@@ -140,7 +171,8 @@ int runPdf(int argc, char **argv)
         return ExitOk;
     }
     if (!args) {
-        printError(u"użycie: lorqa-cli pdf WEJŚCIE.vat WYJŚCIE.pdf [--page 1|2] [--options PLIK]"_s);
+        printError(u"użycie: lorqa-cli pdf WEJŚCIE.vat WYJŚCIE.pdf [--page 1|2] [--options PLIK]\n"
+                   "       lorqa-cli pdf --into FOLDER [--force] WEJŚCIE.vat... [--page 1|2] [--options PLIK]"_s);
         return ExitFailure;
     }
     try {

@@ -14,7 +14,8 @@ namespace {
 class Checks
 {
 public:
-    Checks(const FieldAccess &f, QStringList &lines) : m_f(f), m_lines(lines) {}
+    Checks(const FieldAccess &f, QStringList &lines, QStringList *warnings = nullptr)
+        : m_f(f), m_lines(lines), m_warnings(warnings ? *warnings : lines) {}
 
     QString text(int n) const { return textOf(m_f, n); }
     bool empty(int n) const { return text(n).isEmpty(); }
@@ -35,7 +36,7 @@ public:
             m_error = true;
         }
     }
-    void warning(const QString &line) { m_lines.append(line); }
+    void warning(const QString &line) { m_warnings.append(line); }
 
     bool run();
 
@@ -68,6 +69,7 @@ private:
 
     const FieldAccess &m_f;
     QStringList &m_lines;
+    QStringList &m_warnings;
     bool m_error = false;
 };
 
@@ -103,4 +105,11 @@ bool SprawdzDeklaracje(const FieldAccess &fields, QStringList &ListaBledow)
 {
     ListaBledow.clear();
     return Checks(fields, ListaBledow).run();
+}
+
+CheckFindings checkFindings(const FieldAccess &fields)
+{
+    CheckFindings findings;
+    findings.errorFound = Checks(fields, findings.errors, &findings.warnings).run();
+    return findings;
 }

@@ -9,3 +9,13 @@ class FieldAccess;
 // found; warnings (pairs that belong together) add their line only. A text
 // that must be a number and is not throws ConversionError.
 bool SprawdzDeklaracje(const FieldAccess &fields, QStringList &ListaBledow);
+
+// The same checks with the errors and the warnings apart, for lorqa-cli's
+// reports of many files.
+struct CheckFindings
+{
+    bool errorFound = false;
+    QStringList errors;
+    QStringList warnings;
+};
+CheckFindings checkFindings(const FieldAccess &fields);

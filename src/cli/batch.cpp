@@ -1,0 +1,181 @@
+#include "cli/batch.h"
+
+#include "cli/commands.h"
+#include "declaration/errors.h"
+#include "files/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+std::optional<BatchArgs> parseBatchArgs(const QStringList &args, int allowed)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption json{u"json"_s, u"wynik jako JSON"_s};
+    const QCommandLineOption inPlace{u"in-place"_s, u"zapisuje wynik w tym samym pliku"_s};
+    const QCommandLineOption into{u"into"_s, u"folder wyników"_s, u"FOLDER"_s};
+    const QCommandLineOption force{u"force"_s, u"zastępuje istniejące pliki"_s};
+    if (allowed & OptionJson)
+        parser.addOption(json);
+    if (allowed & OptionInPlace)
+        parser.addOption(inPlace);
+    if (allowed & OptionInto)
+        parser.addOption(into);
+    if (allowed & OptionForce)
+        parser.addOption(force);
+    if (!parser.parse(QStringList{u"lorqa-cli"_s} + args)) {
+        printError(commandLineError(parser));
+        return std::nullopt;
+    }
+    BatchArgs result;
+    result.files = parser.positionalArguments();
+    result.json = (allowed & OptionJson) && parser.isSet(json);
+    result.inPlace = (allowed & OptionInPlace) && parser.isSet(inPlace);
+    result.force = (allowed & OptionForce) && parser.isSet(force);
+    if ((allowed & OptionInto) && parser.isSet(into)) {
+        result.into = parser.value(into);
+        if (result.into.isEmpty()) {
+            printError(u"--into potrzebuje folderu."_s);
+            return std::nullopt;
+        }
+    }
+    return result;
+}
+
+QString countOf(int n, const QString &one, const QString &few, const QString &many)
+{
+    const int last = n % 10;
+    const int lastTwo = n % 100;
+    const QString &form = n == 1                                               ? one
+                          : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? few
+                                                                               : many;
+    return u"%1 %2"_s.arg(n).arg(form);
+}
+
+void printJson(const QList<FileReport> &reports)
+{
+    QJsonArray array;
+    for (const FileReport &report : reports)
+        array.append(QJsonObject{
+            {u"file"_s, report.file},
+            {u"exitCode"_s, report.exitCode},
+            {u"findings"_s, QJsonArray::fromStringList(report.findings)},
+            {u"warnings"_s, QJsonArray::fromStringList(report.warnings)},
+        });
+    std::fputs(QJsonDocument(array).toJson(QJsonDocument::Indented).constData(), stdout);
+}
+
+int worstExitCode(const QList<FileReport> &reports)
+{
+    int worst = ExitOk;
+    for (const FileReport &report : reports)
+        worst = std::max(worst, report.exitCode);
+    return worst;
+}
+
+Progress::Progress(qsizetype total) : m_total(total), m_shown(total > 20 && isatty(STDERR_FILENO)) {}
+
+void Progress::step(qsizetype done)
+{
+    if (m_shown) {
+        std::fputs(u"\r%1/%2"_s.arg(done).arg(m_total).toUtf8().constData(), stderr);
+        std::fflush(stderr);
+    }
+}
+
+void Progress::done()
+{
+    if (m_shown)
+        std::fputs("\n", stderr);
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
+                                       QFile::encodeName(b).toStdString(), error)
+        && !error;
+}
+
+QString outputPath(const QString &input, const BatchArgs &args, const QString &suffix,
+                   QStringList &written, QString &why)
+{
+    const QString output =
+        QDir(args.into).filePath(QFileInfo(input).completeBaseName() + u'.' + suffix);
+    for (const QString &file : args.files)
+        if (sameFile(file, output) || QFileInfo(file).absoluteFilePath() == QFileInfo(output).absoluteFilePath()) {
+            why = u"„%1” to plik wejściowy; wynik nie zostanie w nim zapisany."_s.arg(output);
+            return {};
+        }
+    for (const QString &file : written)
+        if (QFileInfo(file).absoluteFilePath() == QFileInfo(output).absoluteFilePath()) {
+            why = u"„%1” zapisano już z innego pliku o tej samej nazwie."_s.arg(output);
+            return {};
+        }
+    if (QFileInfo::exists(output) && !args.force) {
+        why = u"plik „%1” już istnieje; --force pozwala go zastąpić."_s.arg(output);
+        return {};
+    }
+    written.append(output);
+    return output;
+}
+
+int forEachInto(const BatchArgs &args, const QString &suffix,
+                const std::function<void(const QString &input, const QString &output)> &write)
+{
+    if (!QFileInfo(args.into).isDir()) {
+        printError(u"folder „%1” nie istnieje."_s.arg(args.into));
+        return ExitFailure;
+    }
+    if (args.files.isEmpty()) {
+        printError(u"nie podano plików."_s);
+        return ExitFailure;
+    }
+    QList<FileReport> reports;
+    QStringList written;
+    Progress progress(args.files.size());
+    for (const QString &input : args.files) {
+        FileReport report{input, ExitFailure, {}, {}};
+        QString why = inputProblem(input);
+        const QString output = why.isEmpty() ? outputPath(input, args, suffix, written, why) : QString();
+        if (!output.isEmpty()) {
+            try {
+                write(input, output);
+                report.exitCode = ExitOk;
+                report.output = output;
+            } catch (const LorqaError &e) {
+                why = e.message();
+            }
+        }
+        if (report.exitCode != ExitOk)
+            report.findings = {why};
+        reports.append(report);
+        progress.step(reports.size());
+    }
+    progress.done();
+    int done = 0;
+    for (const FileReport &report : reports) {
+        if (report.exitCode == ExitOk) {
+            ++done;
+            printOut(report.file + u" → "_s + report.output);
+        } else {
+            printOut(report.file + u": nie zapisano"_s);
+            printOut(u"    "_s + report.findings.first());
+        }
+    }
+    printOut(countOf(reports.size(), u"plik"_s, u"pliki"_s, u"plików"_s)
+             + u": zapisano %1, nie zapisano %2"_s.arg(done).arg(reports.size() - done));
+    return worstExitCode(reports);
+}

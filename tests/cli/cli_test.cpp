@@ -79,7 +79,7 @@ private Q_SLOTS:
         QTest::newRow("nothing") << QStringList();
         QTest::newRow("unknown command") << QStringList{u"policz"_s};
         QTest::newRow("calc without output") << QStringList{u"calc"_s, example(u"deklaracja-zwrot.vat"_s)};
-        QTest::newRow("check with two files") << QStringList{u"check"_s, u"a"_s, u"b"_s};
+        QTest::newRow("check without a file") << QStringList{u"check"_s};
         QTest::newRow("missing input") << QStringList{u"check"_s, u"/nie/ma/takiego.vat"_s};
         QTest::newRow("input is a folder") << QStringList{u"calc"_s, u"/tmp"_s, u"/tmp/x.vat"_s};
         QTest::newRow("output folder missing")

@@ -17,6 +17,7 @@
 #include "files/data_file.h"
 #include "files/declaration_file.h"
 #include "files/next_quarter.h"
+#include "files/recent_files.h"
 #include "lorqa_version.h"
 #include "wizard/ui/form_kreator.h"
 
@@ -24,6 +25,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -131,6 +134,12 @@ void TForm1::createMenu()
           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     entry(file, u"Zapiszdeklaracje1"_s, u"&Zapisz deklaracje ..."_s, &TForm1::Zapiszdeklaracje1Click,
           standardKey(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+    m_recentMenu = file->addMenu(u"Ostatnio &używane"_s);
+    m_recentMenu->setObjectName(u"Ostatniouzywane1"_s);
+    m_recentMenu->setToolTipsVisible(true);
+    // Another window of the program may have changed the list meanwhile.
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TForm1::refreshRecentMenu);
+    refreshRecentMenu();
     file->addSeparator();
     entry(file, u"Zakocz1"_s, u"Za&kończ"_s, &TForm1::Zakocz1Click,
           standardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
@@ -368,7 +377,11 @@ void TForm1::Zapiszdane1Click()
 {
     runCommand(this, [this] {
         if (hasNipOrSay(this, *this))
-            saveWithDialog(this, DataFilter, u"dane"_s, [this](const QString &path) { ZapiszDane(*this, path); },
+            saveWithDialog(this, DataFilter, u"dane"_s,
+                           [this](const QString &path) {
+                               ZapiszDane(*this, path);
+                               remember(path);
+                           },
                            u"Dane zostały zapisane"_s);
     });
 }
@@ -376,7 +389,10 @@ void TForm1::Zapiszdane1Click()
 void TForm1::Wczytajdane1Click()
 {
     runCommand(this, [this] {
-        openWithDialog(this, DataFilter, [this](const QString &path) { WczytajDane(*this, path); });
+        openWithDialog(this, DataFilter, [this](const QString &path) {
+            WczytajDane(*this, path);
+            remember(path);
+        });
     });
 }
 
@@ -385,7 +401,10 @@ void TForm1::Zapiszdeklaracje1Click()
     runCommand(this, [this] {
         if (hasNipOrSay(this, *this)
             && saveWithDialog(this, DeclarationFilter, u"vat"_s,
-                              [this](const QString &path) { ZapiszDeklaracje(*this, path); },
+                              [this](const QString &path) {
+                                  ZapiszDeklaracje(*this, path);
+                                  remember(path);
+                              },
                               u"Deklaracja została zapisana"_s))
             Q_EMIT declarationKeptInFile();
     });
@@ -395,7 +414,10 @@ void TForm1::Wczytajdeklaracje1Click()
 {
     runCommand(this, [this] {
         if (openWithDialog(this, DeclarationFilter,
-                           [this](const QString &path) { WczytajDeklaracje(*this, path); }))
+                           [this](const QString &path) {
+                               WczytajDeklaracje(*this, path);
+                               remember(path);
+                           }))
             Q_EMIT declarationKeptInFile();
     });
 }
@@ -405,6 +427,61 @@ void TForm1::Nowadeklaracjazpoprzedniej1Click()
     runCommand(this, [this] {
         openWithDialog(this, DeclarationFilter,
                        [this](const QString &path) { loadNextQuarter(*this, path, platform().today()); });
+    });
+}
+
+void TForm1::remember(const QString &path)
+{
+    rememberRecentFile(path);
+    refreshRecentMenu();
+}
+
+void TForm1::refreshRecentMenu()
+{
+    // The entry that was chosen may be running this: its action goes later.
+    for (QAction *old : m_recentMenu->actions()) {
+        m_recentMenu->removeAction(old);
+        old->setParent(nullptr); // no longer found among the window's entries
+        old->deleteLater();
+    }
+    const QStringList files = recentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &path = files[i];
+        // The digits 1 to 8 choose the entries; an "&" in a name is shown as one.
+        const QString name = QFileInfo(path).fileName().replace(u"&"_s, u"&&"_s);
+        QAction *a = m_recentMenu->addAction(u"&%1 %2"_s.arg(i + 1).arg(name));
+        a->setObjectName(u"Ostatni%1"_s.arg(i + 1));
+        a->setToolTip(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+        connect(a, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    m_recentMenu->addSeparator();
+    QAction *clear = m_recentMenu->addAction(u"&Wyczyść listę"_s);
+    clear->setObjectName(u"Wyczysclist1"_s);
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        setRecentFiles({});
+        refreshRecentMenu();
+    });
+}
+
+void TForm1::openRecentFile(const QString &path)
+{
+    runCommand(this, [this, path] {
+        if (!QFileInfo(path).isFile()) {
+            forgetRecentFile(path);
+            refreshRecentMenu();
+            platform().showMessage(this, u"Nie ma pliku %1"_s.arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        // Loaded as the open commands load it, told apart by its suffix.
+        if (path.endsWith(u".dane"_s, Qt::CaseInsensitive)) {
+            WczytajDane(*this, path);
+            remember(path);
+        } else {
+            WczytajDeklaracje(*this, path);
+            remember(path);
+            Q_EMIT declarationKeptInFile();
+        }
     });
 }
 

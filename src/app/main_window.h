@@ -9,6 +9,7 @@
 
 class Banner;
 class QDialog;
+class QMenu;
 class QStackedWidget;
 class QScrollArea;
 class TFormError;
@@ -136,6 +137,11 @@ private:
     void pairClicked(const QString &name);
     void rateRowExit(const QString &base);
     void showHelpMenu(const QString &entry);
+    // "Ostatnio używane": the entries made anew from the stored list; a
+    // chosen file is loaded as the open commands do.
+    void refreshRecentMenu();
+    void openRecentFile(const QString &path);
+    void remember(const QString &path);
     // F1: the help context of the focused control or its nearest parent.
     void FormHelp();
 
@@ -151,4 +157,5 @@ private:
     std::function<QDialog *()> m_makeWizard;
     QAction *m_optionsAction = nullptr;
     QAction *m_aboutAction = nullptr;
+    QMenu *m_recentMenu = nullptr;
 };

@@ -2,17 +2,40 @@
 
 #include "app/banner.h"
 #include "core/support/fixtures.h"
+#include "files/recent_files.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
-WindowFixture::WindowFixture() : window(std::make_unique<TForm1>())
+namespace {
+
+// The user's own configuration (the files last used) is kept in a folder of
+// the test run, never in the tester's, and each window starts with none.
+TForm1 *makeWindow()
+{
+    static QTemporaryDir settings;
+    static const bool once = [] {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        return true;
+    }();
+    Q_UNUSED(once);
+    setRecentFiles({});
+    return new TForm1;
+}
+
+} // namespace
+
+WindowFixture::WindowFixture() : window(makeWindow())
 {
     window->show();
     window->activateWindow();

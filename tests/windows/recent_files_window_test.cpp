@@ -1,0 +1,121 @@
+// "Plik" > "Ostatnio używane": the files opened and saved, newest first;
+// choosing one loads it, a file that is gone is said and dropped.
+
+#include "core/support/fixtures.h"
+#include "files/declaration_file.h"
+#include "files/recent_files.h"
+#include "support/window_fixture.h"
+#include "windows/mnemonics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class RecentFilesWindowTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString pathIn(const QString &name) const { return m_dir.filePath(name); }
+
+    // The entries of the submenu as shown, without their letters.
+    static QStringList entries(const WindowFixture &f)
+    {
+        QMenu *menu = f.find<QMenu>(u"Ostatniouzywane1"_s);
+        Q_EMIT menu->aboutToShow();
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            texts << (a->isSeparator() ? u"-"_s : withoutMnemonic(a->text()));
+        return texts;
+    }
+
+    static QAction *entry(const WindowFixture &f, int n)
+    {
+        return f.find<QMenu>(u"Ostatniouzywane1"_s)->actions().value(n - 1);
+    }
+
+private Q_SLOTS:
+    void filesOpenedAndSavedComeFirst()
+    {
+        const QString declaration = pathIn(u"klient & syn.vat"_s);
+        const QString data = pathIn(u"firma.dane"_s);
+        WindowFixture f;
+        QCOMPARE(entries(f), (QStringList{u"-"_s, u"Wyczyść listę"_s}));
+        QVERIFY(!f.action(u"Wyczysclist1"_s)->isEnabled());
+
+        f.fillValidDeclaration();
+        f.recorder.fileNames = {declaration, data, declaration};
+        f.trigger(u"Zapiszdeklaracje1"_s);
+        f.trigger(u"Zapiszdane1"_s);
+        QCOMPARE(entries(f), (QStringList{u"1 firma.dane"_s, u"2 klient & syn.vat"_s, u"-"_s, u"Wyczyść listę"_s}));
+        f.trigger(u"Wczytajdeklaracje1"_s);
+        QCOMPARE(entries(f), (QStringList{u"1 klient & syn.vat"_s, u"2 firma.dane"_s, u"-"_s, u"Wyczyść listę"_s}));
+        QCOMPARE(entry(f, 1)->toolTip(), QDir::toNativeSeparators(m_dir.path()));
+
+        // Every entry has a letter of its own.
+        QString letters;
+        for (QAction *a : f.find<QMenu>(u"Ostatniouzywane1"_s)->actions()) {
+            if (a->isSeparator())
+                continue;
+            const QChar letter = mnemonicOf(a->text());
+            QVERIFY2(!letter.isNull() && !letters.contains(letter), qPrintable(a->text()));
+            letters += letter;
+        }
+    }
+
+    // Choosing an entry loads the file as the open command would.
+    void choosingLoads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("declaration") << u"wybrana.vat"_s;
+        QTest::newRow("data") << u"wybrane.dane"_s;
+    }
+    void choosingLoads()
+    {
+        QFETCH(QString, name);
+        const QString path = pathIn(name);
+        ZapiszDeklaracje(validDeclaration(), path); // its data part is a data file
+        WindowFixture f;
+        setRecentFiles({path, pathIn(u"inny.vat"_s)});
+        entries(f);
+        bool kept = false;
+        connect(f.window.get(), &TForm1::declarationKeptInFile, this, [&kept] { kept = true; });
+        entry(f, 1)->trigger();
+        QCOMPARE(f.recorder.calls, QStringList());
+        QCOMPARE(f.window->text(u"p_1"_s), validDeclaration().text(u"p_1"_s));
+        QCOMPARE(kept, name.endsWith(u".vat"_s));
+        QCOMPARE(f.window->text(u"p_4"_s).isEmpty(), name.endsWith(u".dane"_s)); // the quarter is no data
+    }
+
+    void aFileThatIsGoneIsSaidAndDropped()
+    {
+        const QString gone = pathIn(u"usuniety.vat"_s);
+        const QString kept = pathIn(u"zostaje.vat"_s);
+        WindowFixture f;
+        setRecentFiles({gone, kept});
+        QCOMPARE(entries(f).size(), 4);
+        entry(f, 1)->trigger();
+        QCOMPARE(f.recorder.calls,
+                 QStringList{u"message: Nie ma pliku "_s + QDir::toNativeSeparators(gone)});
+        QCOMPARE(recentFiles(), QStringList{kept});
+        QCOMPARE(entries(f), (QStringList{u"1 zostaje.vat"_s, u"-"_s, u"Wyczyść listę"_s}));
+    }
+
+    void theListCanBeCleared()
+    {
+        WindowFixture f;
+        setRecentFiles({pathIn(u"a.vat"_s), pathIn(u"b.dane"_s)});
+        entries(f);
+        f.trigger(u"Wyczysclist1"_s);
+        QCOMPARE(recentFiles(), QStringList());
+        QCOMPARE(entries(f), (QStringList{u"-"_s, u"Wyczyść listę"_s}));
+    }
+};
+
+QTEST_MAIN(RecentFilesWindowTest)
+#include "recent_files_window_test.moc"

@@ -54,6 +54,28 @@ std::optional<BatchArgs> parseBatchArgs(const QStringList &args, int allowed)
     return result;
 }
 
+QList<FileReport> reportEach(const QStringList &files, const std::function<void(FileReport &)> &run)
+{
+    QList<FileReport> reports;
+    Progress progress(files.size());
+    for (const QString &file : files) {
+        FileReport report{file, ExitFailure, {}, {}, {}};
+        if (const QString problem = inputProblem(file); !problem.isEmpty()) {
+            report.findings = {problem};
+        } else {
+            try {
+                run(report);
+            } catch (const LorqaError &e) {
+                report.findings = {e.message()};
+            }
+        }
+        reports.append(report);
+        progress.step(reports.size());
+    }
+    progress.done();
+    return reports;
+}
+
 QString countOf(int n, const QString &one, const QString &few, const QString &many)
 {
     const int last = n % 10;
@@ -143,28 +165,15 @@ int forEachInto(const BatchArgs &args, const QString &suffix,
         printError(u"nie podano plików."_s);
         return ExitFailure;
     }
-    QList<FileReport> reports;
     QStringList written;
-    Progress progress(args.files.size());
-    for (const QString &input : args.files) {
-        FileReport report{input, ExitFailure, {}, {}};
-        QString why = inputProblem(input);
-        const QString output = why.isEmpty() ? outputPath(input, args, suffix, written, why) : QString();
-        if (!output.isEmpty()) {
-            try {
-                write(input, output);
-                report.exitCode = ExitOk;
-                report.output = output;
-            } catch (const LorqaError &e) {
-                why = e.message();
-            }
-        }
-        if (report.exitCode != ExitOk)
-            report.findings = {why};
-        reports.append(report);
-        progress.step(reports.size());
-    }
-    progress.done();
+    const QList<FileReport> reports = reportEach(args.files, [&](FileReport &report) {
+        QString why;
+        report.output = outputPath(report.file, args, suffix, written, why);
+        if (report.output.isEmpty())
+            throw LorqaError(why);
+        write(report.file, report.output);
+        report.exitCode = ExitOk;
+    });
     int done = 0;
     for (const FileReport &report : reports) {
         if (report.exitCode == ExitOk) {

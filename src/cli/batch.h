@@ -36,6 +36,11 @@ struct FileReport
     QString output;         // the file written, when one was
 };
 
+// A report of each file, in order, with the count on a terminal: a file that
+// cannot be read, or an error `run` throws, is said in its findings with exit
+// code 2, and the next file goes on. `run` sets the exit code of a file done.
+QList<FileReport> reportEach(const QStringList &files, const std::function<void(FileReport &)> &run);
+
 // "1 plik", "3 pliki", "5 plików": the Polish form of a count.
 QString countOf(int n, const QString &one, const QString &few, const QString &many);
 

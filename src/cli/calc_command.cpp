@@ -20,35 +20,21 @@ void calcFile(const QString &in, const QString &out)
     ZapiszDeklaracje(declaration, out);
 }
 
-FileReport calcReport(const QString &file)
+void calcReport(FileReport &report)
 {
-    FileReport report{file, ExitFailure, {}, {}};
-    if (const QString problem = inputProblem(file); !problem.isEmpty()) {
-        report.findings = {problem};
-        return report;
-    }
     try {
-        calcFile(file, file);
+        calcFile(report.file, report.file);
         report.exitCode = ExitOk;
     } catch (const ConversionError &e) {
         // The file is left as it was.
         report.exitCode = ExitFindings;
         report.findings = {e.message()};
-    } catch (const LorqaError &e) {
-        report.findings = {e.message()};
     }
-    return report;
 }
 
 int calcInPlace(const BatchArgs &batch)
 {
-    QList<FileReport> reports;
-    Progress progress(batch.files.size());
-    for (const QString &file : batch.files) {
-        reports.append(calcReport(file));
-        progress.step(reports.size());
-    }
-    progress.done();
+    const QList<FileReport> reports = reportEach(batch.files, calcReport);
     if (batch.json) {
         printJson(reports);
         return worstExitCode(reports);

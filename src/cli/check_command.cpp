@@ -31,26 +31,16 @@ int checkOne(const QString &file)
     return errorFound ? ExitFindings : ExitOk;
 }
 
-FileReport checkReport(const QString &file)
+// A conversion error or a file that is no declaration is said on the
+// file's line, and the others are still checked.
+void checkReport(FileReport &report)
 {
-    FileReport report{file, ExitFailure, {}, {}};
-    if (const QString problem = inputProblem(file); !problem.isEmpty()) {
-        report.findings = {problem};
-        return report;
-    }
-    try {
-        TDeklaracja declaration;
-        WczytajDeklaracje(declaration, file);
-        const CheckFindings found = checkFindings(declaration);
-        report.findings = found.errors;
-        report.warnings = found.warnings;
-        report.exitCode = found.errorFound ? ExitFindings : ExitOk;
-    } catch (const LorqaError &e) {
-        // A conversion error or a file that is no declaration: said on the
-        // file's line, and the others are still checked.
-        report.findings = {e.message()};
-    }
-    return report;
+    TDeklaracja declaration;
+    WczytajDeklaracje(declaration, report.file);
+    const CheckFindings found = checkFindings(declaration);
+    report.findings = found.errors;
+    report.warnings = found.warnings;
+    report.exitCode = found.errorFound ? ExitFindings : ExitOk;
 }
 
 void printReport(const FileReport &report)
@@ -92,13 +82,7 @@ int runCheck(const QStringList &args)
     if (batch->files.size() == 1 && !batch->json)
         return checkOne(batch->files.first());
 
-    QList<FileReport> reports;
-    Progress progress(batch->files.size());
-    for (const QString &file : batch->files) {
-        reports.append(checkReport(file));
-        progress.step(reports.size());
-    }
-    progress.done();
+    const QList<FileReport> reports = reportEach(batch->files, checkReport);
     if (batch->json) {
         printJson(reports);
     } else {

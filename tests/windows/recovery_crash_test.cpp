@@ -61,10 +61,12 @@ public:
         return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
     }
 
-    // The first visible window whose name matches, waiting for it.
+    // The first visible window whose name matches, waiting for it up to a
+    // minute: a start on a busy machine (the tests run side by side) can
+    // take far longer than on a quiet one.
     QString waitForWindow(const QString &name) const
     {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 300; ++i) {
             const QString found = xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, name});
             if (!found.isEmpty())
                 return found.section(u'\n', 0, 0);

@@ -31,8 +31,11 @@ void TForm1::connectRules()
         {u"p_27", &TForm1::p_27Exit}, {u"p_29", &TForm1::p_29Exit}, {u"p_76", &TForm1::p_76Exit},
     };
     auto *exits = new FieldExits(this);
-    for (const auto &[name, handler] : exitRules)
-        exits->onExit(findChild<QWidget *>(QString::fromUtf16(name)), [this, handler] { (this->*handler)(); });
+    for (const auto &exitRule : exitRules) {
+        const auto handler = exitRule.second; // clang 14 cannot capture a structured binding
+        exits->onExit(findChild<QWidget *>(QString::fromUtf16(exitRule.first)),
+                      [this, handler] { (this->*handler)(); });
+    }
 
     // The warning of a wrong NIP stands beside p_1 and, while it lasts, in
     // the status bar, where the hints of other fields do not hide it. A NIP

@@ -1,5 +1,7 @@
 #include "windows/widget_fields.h"
 
+#include "windows/position_changes.h"
+
 #include "declaration/positions.h"
 
 #include <QCheckBox>
@@ -122,16 +124,7 @@ void WidgetFields::onTextSet(const QString &name, std::function<void()> rule)
 
 void WidgetFields::onAnyPositionChange(const std::function<void()> &rule)
 {
-    for (const Position &p : positions()) {
-        QWidget *w = control(p.name);
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
-            QObject::connect(edit, &QLineEdit::textChanged, edit, rule);
-        else if (auto *box = qobject_cast<QComboBox *>(w)) {
-            QObject::connect(box, &QComboBox::currentIndexChanged, box, rule);
-            QObject::connect(box, &QComboBox::editTextChanged, box, rule);
-        } else if (auto *mark = qobject_cast<QCheckBox *>(w))
-            QObject::connect(mark, &QCheckBox::toggled, mark, rule);
-    }
+    watchPositions(m_root, m_root, rule);
 }
 
 void WidgetFields::mapChoice(const QString &name, std::function<int()> get, std::function<void(int)> set)

@@ -5,13 +5,10 @@
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
 #include "files/declaration_file.h"
+#include "files/log_categories.h"
 #include "windows/command.h"
 #include "windows/platform.h"
 
-#include <QLoggingCategory>
-
-// Quiet unless asked for: QT_LOGGING_RULES="lorqa.recovery.warning=true".
-Q_LOGGING_CATEGORY(lcRecovery, "lorqa.recovery", QtCriticalMsg)
 
 RecoveryKeeper::RecoveryKeeper(TForm1 &window, QString folder)
     : QObject(&window), m_window(window), m_folder(std::move(folder))
@@ -47,7 +44,7 @@ void RecoveryKeeper::writeCopy()
     } catch (const LorqaError &e) {
         // The user is typing; a box every few seconds would not help. The
         // next change tries again.
-        qCWarning(lcRecovery) << "recovery copy not written:" << e.message();
+        qCWarning(lorqaRecovery) << "recovery copy not written:" << e.message();
     }
 }
 

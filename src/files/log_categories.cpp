@@ -4,3 +4,6 @@
 Q_LOGGING_CATEGORY(lorqaFiles, "lorqa.files", QtWarningMsg)
 Q_LOGGING_CATEGORY(lorqaPrinting, "lorqa.printing", QtWarningMsg)
 Q_LOGGING_CATEGORY(lorqaHelp, "lorqa.help", QtWarningMsg)
+// A copy that cannot be written is tried again at the next change; the user,
+// busy typing, is not told, nor is stderr by default.
+Q_LOGGING_CATEGORY(lorqaRecovery, "lorqa.recovery", QtCriticalMsg)

@@ -4,6 +4,7 @@
 #include "declaration/errors.h"
 #include "declaration/positions.h"
 #include "files/declaration_file.h"
+#include "files/log_categories.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,8 +25,22 @@ std::unique_ptr<QLockFile> tryLock(const QString &copyPath)
 {
     auto lock = std::make_unique<QLockFile>(copyPath + u".lock"_s);
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    if (lock->tryLock(0))
+        return lock;
+    if (lock->error() != QLockFile::LockFailedError)
         return nullptr;
+    // QLockFile judges a holder by the process number written in the file,
+    // which a later process may have been given (a crash, then days of
+    // work). A running holder also keeps the kernel's lock on the file, which
+    // ends with its process: the file can be removed only when nobody does.
+    qint64 pid = 0;
+    QString host, program;
+    lock->getLockInfo(&pid, &host, &program);
+    if (!lock->removeStaleLockFile() || !lock->tryLock(0)) {
+        qCDebug(lorqaRecovery) << "held by a running program:" << copyPath << pid << program << host;
+        return nullptr;
+    }
+    qCDebug(lorqaRecovery) << "lock left by an ended program taken over:" << copyPath << pid << program;
     return lock;
 }
 
@@ -70,10 +85,13 @@ std::optional<RecoveryCopy> RecoveryCopy::takeLeftOver(const QString &folder)
     const QFileInfoList copies = QDir(folder).entryInfoList({Prefix + u"*.vat"_s}, QDir::Files, QDir::Time);
     for (const QFileInfo &copy : copies) { // newest first
         if (auto lock = tryLock(copy.filePath())) {
-            if (copy.exists())
+            if (copy.exists()) {
+                qCDebug(lorqaRecovery) << "left over:" << copy.filePath();
                 return RecoveryCopy(copy.filePath(), std::move(lock));
+            }
         }
     }
+    qCDebug(lorqaRecovery) << "no copy left over in" << folder << "of" << copies.size();
     return std::nullopt;
 }
 

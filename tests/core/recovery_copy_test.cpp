@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +40,38 @@ private Q_SLOTS:
         taken->remove();
         QVERIFY(!QFile::exists(left));
         QVERIFY(!RecoveryCopy::takeLeftOver(dir.path()));
+    }
+
+    // A lock file naming a program that runs (this test, as if the crashed
+    // program's number had been given to it) but held by nobody: the program
+    // that wrote it has ended, and its copy is offered.
+    void lockOfAnEndedProgramWhoseNumberWasReused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(RecoveryCopy::Prefix + u"1.vat"_s);
+        QByteArray written;
+        {
+            QLockFile ours(path + u".lock"_s);
+            QVERIFY(ours.tryLock(0));
+            QFile f(path + u".lock"_s);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            written = f.readAll();
+        }
+        QFile lock(path + u".lock"_s);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(written);
+        lock.close();
+        TDeklaracja d;
+        d.setText(u"p_20"_s, u"100"_s);
+        ZapiszDeklaracje(d, path);
+
+        QLockFile judge(path + u".lock"_s);
+        judge.setStaleLockTime(0);
+        QVERIFY(!judge.tryLock(0)); // Qt alone takes it for this test's lock
+
+        std::optional<RecoveryCopy> taken = RecoveryCopy::takeLeftOver(dir.path());
+        QVERIFY(taken);
+        QCOMPARE(taken->path(), path);
     }
 
     void setAsideKeepsTheFileUnderAnotherName()

@@ -35,9 +35,11 @@ public:
 
     bool start()
     {
-        // Xvfb picks a free display and tells its number.
+        // Xvfb picks a free display and tells its number. An X server resets
+        // when its last client leaves, and refuses connections meanwhile: the
+        // killed program is often the last, and the next start would fail.
         m_server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x1024x24"_s,
-                                   u"-nolisten"_s, u"tcp"_s});
+                                   u"-nolisten"_s, u"tcp"_s, u"-noreset"_s});
         if (!m_server.waitForStarted(5000))
             return false;
         while (!m_server.canReadLine())
@@ -82,6 +84,16 @@ public:
         QTest::qWait(300);
     }
 
+    // Every visible window with its name, for a failure's message.
+    QString visibleWindows() const
+    {
+        QStringList names;
+        const QString ids = xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u""_s});
+        for (const QString &id : ids.split(u'\n', Qt::SkipEmptyParts))
+            names.append(u"'"_s + xdotool({u"getwindowname"_s, id}) + u"'"_s);
+        return names.join(u", "_s);
+    }
+
     void type(const QString &text) const { xdotool({u"type"_s, u"--delay"_s, u"30"_s, text}); }
     void key(const QString &key) const { xdotool({u"key"_s, key}); }
 
@@ -94,6 +106,25 @@ QString copyIn(const QString &folder)
 {
     const QStringList copies = QDir(folder).entryList({RecoveryCopy::Prefix + u"*.vat"_s}, QDir::Files);
     return copies.isEmpty() ? QString() : QDir(folder).filePath(copies.constFirst());
+}
+
+// What a failure needs to be understood: the program, the windows, the
+// folder and the lock files in it.
+QString stateOf(const QProcess &program, const VirtualDisplay &display, const QString &folder)
+{
+    QString state = program.state() == QProcess::NotRunning
+        ? u"the program has ended (code %1, %2); "_s.arg(program.exitCode()).arg(program.errorString())
+        : u"the program runs; "_s;
+    state += u"windows: "_s + display.visibleWindows() + u"; files: "_s;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        state += name + u' ';
+        if (name.endsWith(u".lock"_s)) {
+            QFile lock(QDir(folder).filePath(name));
+            if (lock.open(QIODevice::ReadOnly))
+                state += u"("_s + QString::fromUtf8(lock.readAll()).replace(u'\n', u' ') + u") "_s;
+        }
+    }
+    return state;
 }
 
 QString amountInCopy(const QString &folder, const QString &name)
@@ -123,7 +154,11 @@ class RecoveryCrashTest : public QObject
         env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         env.insert(u"HOME"_s, home.path());
         env.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+        // What the program decides about the copies shows in the test's
+        // output, beside a failure.
+        env.insert(u"QT_LOGGING_RULES"_s, u"lorqa.recovery.debug=true"_s);
         program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(home.filePath(u"bin/lorqa"_s), QStringList());
         QVERIFY(program.waitForStarted(10000));
     }
@@ -147,14 +182,15 @@ private Q_SLOTS:
         QProcess first;
         startProgram(first, home, display);
         QString window = display.waitForWindow(u"Lorqa Deklaracja"_s);
-        QVERIFY(!window.isEmpty());
+        QVERIFY2(!window.isEmpty(), qPrintable(stateOf(first, display, folder)));
         display.click(window, NipField);
         display.type(u"5260001246"_s);
         display.click(window, SecondPageArea); // the cursor goes to position 20
         display.type(u"1500"_s);
         display.key(u"Tab"_s);
         display.type(u"700"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(amountInCopy(folder, u"p_21"_s), u"700"_s, 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(amountInCopy(folder, u"p_21"_s) == u"700"_s,
+                                  qPrintable(stateOf(first, display, folder)), 15000);
 
         first.kill(); // SIGKILL: nothing runs on the way out
         QVERIFY(first.waitForFinished(5000));
@@ -164,17 +200,20 @@ private Q_SLOTS:
         QProcess second;
         startProgram(second, home, display);
         const QString question = display.waitForWindow(u"^Lorqa$"_s);
-        QVERIFY2(!question.isEmpty(), "the question was not asked");
+        QVERIFY2(!question.isEmpty(),
+                 qPrintable(u"the question was not asked: "_s + stateOf(second, display, folder)));
         display.xdotool({u"windowfocus"_s, u"--sync"_s, question});
         display.key(u"Return"_s); // "Tak"
 
         // Typed onto the restored amount, the window's next copy shows both.
         window = display.waitForWindow(u"Lorqa Deklaracja"_s);
+        QVERIFY2(!window.isEmpty(), qPrintable(stateOf(second, display, folder)));
         display.click(window, SecondPageArea);
         display.click(window, Amount20);
         display.key(u"End"_s);
         display.type(u"9"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(amountInCopy(folder, u"p_20"_s), u"15009"_s, 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(amountInCopy(folder, u"p_20"_s) == u"15009"_s,
+                                  qPrintable(stateOf(second, display, folder)), 15000);
         QCOMPARE(amountInCopy(folder, u"p_21"_s), u"700"_s);
         QCOMPARE(amountInCopy(folder, u"p_1"_s), u"5260001246"_s);
         QCOMPARE(copyIn(folder), copy); // the same copy, now the second program's

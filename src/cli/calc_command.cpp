@@ -5,6 +5,9 @@
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
 #include "files/declaration_file.h"
+#include "files/ini_document.h"
+
+#include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,6 +25,12 @@ void calcFile(const QString &in, const QString &out)
 
 void calcReport(FileReport &report)
 {
+    // A taxpayer data file reads as a declaration with its header only; in a
+    // folder given whole, it would be rewritten as one.
+    if (!loadDeclarationFile(report.file).hasSection(u"liczby"_s))
+        throw LorqaError(u"Plik „%1” nie jest deklaracją: nie ma w nim sekcji [liczby] (to może być plik "
+                         "danych podatnika). Nic nie zostało zmienione."_s
+                             .arg(QDir::toNativeSeparators(report.file)));
     try {
         calcFile(report.file, report.file);
         report.exitCode = ExitOk;

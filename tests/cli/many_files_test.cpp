@@ -39,6 +39,8 @@ Kind kind(const QString &name)
         return {Uncomputed, 1, 0};
     if (name == u"conversion"_s)
         return {"[dane]\r\n4_Kwarta\xB3=x\r\n[liczby]\r\n25=100\r\n27=1-0\r\n", 2, 1};
+    if (name == u"data"_s) // a taxpayer data file among the declarations
+        return {readAll(example(u"przyklad.dane"_s)), 1, 2};
     if (name == u"foreign"_s)
         return {QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16), 2, 2};
     return {{}, 2, 2}; // "missing"
@@ -167,6 +169,7 @@ private Q_SLOTS:
         QTest::newRow("a conversion error") << QStringList{u"uncomputed"_s, u"conversion"_s, u"good"_s} << 1;
         QTest::newRow("foreign and missing")
             << QStringList{u"foreign"_s, u"uncomputed"_s, u"missing"_s, u"conversion"_s} << 2;
+        QTest::newRow("a taxpayer data file") << QStringList{u"data"_s, u"uncomputed"_s} << 2;
     }
     void calcInPlace()
     {

@@ -28,6 +28,7 @@ plants=(
   "src/printing/page_renderer.cpp|app/main_window.h|lorqa_printing_layer"
   "src/windows/command.cpp|app/main_window.h|lorqa_window_base_layer"
   "src/cli/check_command.cpp|windows/platform.h|lorqa-cli_layer"
+  "src/declaration/calculation.cpp|<app/form_pages.h>|lorqa_core_layer"
 )
 
 targets=()
@@ -38,11 +39,17 @@ cmake --build "$work/build" --target "${targets[@]}" >"$work/clean.log" 2>&1 \
 for row in "${plants[@]}"; do
   IFS='|' read -r file header target <<<"$row"
   cp "$work/src/$file" "$work/saved"
-  printf '#include "%s"\n' "$header" >>"$work/src/$file"
+  # A header in angle brackets is one of ours all the same.
+  case "$header" in
+    "<"*) printf '#include %s\n' "$header" >>"$work/src/$file" ;;
+    *) printf '#include "%s"\n' "$header" >>"$work/src/$file" ;;
+  esac
   if cmake --build "$work/build" --target "$target" >"$work/planted.log" 2>&1; then
-    fail "$file with #include \"$header\" builds"
+    fail "$file with #include $header builds"
   fi
-  grep -q "$file: #include \"$header\": " "$work/planted.log" \
+  name=${header#<}
+  name=${name%>}
+  grep -q "$file: #include \"$name\": " "$work/planted.log" \
     || { cat "$work/planted.log"; fail "the message does not name $file and the rule"; }
   cp "$work/saved" "$work/src/$file"
   echo "refused: $file including $header"

@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,6 +148,32 @@ private Q_SLOTS:
         const Run json = cli(QStringList{u"check"_s, u"--json"_s} + files);
         QCOMPARE(json.exitCode, exitCode);
         compareJson(parseJson(json.out), files, kinds, false);
+    }
+
+    // On a terminal, over 20 files, the count is rewritten on the standard
+    // error after each file; `script` gives the tool a terminal.
+    void countOnATerminal()
+    {
+        const QString script = QStandardPaths::findExecutable(u"script"_s);
+        if (script.isEmpty())
+            QSKIP("script (bsdutils) is needed for a terminal");
+        auto quoted = [](const QString &s) { return u"'"_s + QString(s).replace(u"'"_s, u"'\\''"_s) + u"'"_s; };
+        for (const int n : {21, 20}) {
+            QString command = quoted(QStringLiteral(LORQA_BIN_DIR) + u"/lorqa-cli"_s) + u" check"_s;
+            for (const QString &file : makeFiles(QStringList(n, u"good"_s)))
+                command += u' ' + quoted(file);
+            command += u" >/dev/null"_s; // the report; the terminal gets the standard error
+            QProcess p;
+            p.start(script, {u"-qec"_s, command, u"/dev/null"_s});
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitCode(), 0);
+            const QString terminal = QString::fromUtf8(p.readAllStandardOutput());
+            if (n > 20) {
+                QVERIFY2(terminal.contains(u"\r1/21"_s) && terminal.contains(u"\r21/21"_s), qPrintable(terminal));
+            } else {
+                QVERIFY2(!terminal.contains(u'/'), qPrintable(terminal));
+            }
+        }
     }
 
     void checkJsonKeepsPolishTextsAndWarningsApart()

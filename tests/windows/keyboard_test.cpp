@@ -90,6 +90,7 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << 1 << u"print: 1"_s;
         QTest::newRow("Ctrl+Shift+P") << int(Qt::Key_P) << ctrlShift << 1 << u"print: 2"_s;
         QTest::newRow("Ctrl+Shift+K") << int(Qt::Key_K) << ctrlShift << 1 << u"wizard"_s;
+        QTest::newRow("Ctrl+2") << int(Qt::Key_2) << ctrl << 3 << u"page: 2"_s;
         QTest::newRow("Ctrl+3") << int(Qt::Key_3) << ctrl << 1 << u"page: 3"_s;
         QTest::newRow("Ctrl+4") << int(Qt::Key_4) << ctrl << 2 << u"page: 4"_s;
         QTest::newRow("Ctrl+1") << int(Qt::Key_1) << ctrl << 4 << u"page: 1"_s;

@@ -5,6 +5,7 @@
 #include "files/data_file.h"
 #include "files/command_line.h"
 #include "files/declaration_file.h"
+#include "files/recent_files.h"
 #include "windows/command.h"
 
 #include <QCommandLineOption>
@@ -93,5 +94,7 @@ bool openStartFile(TForm1 &window, const QString &path)
             throw LorqaError(u"Plik „%1” nie jest ani deklaracją (*.vat), ani plikiem danych (*.dane). "
                              "Nic nie zostało wczytane."_s
                                  .arg(QDir::toNativeSeparators(path)));
+        // Opened from a file manager or a shell, it is a file last used too.
+        rememberRecentFile(path);
     });
 }

@@ -4,12 +4,14 @@
 #include "core/support/fixtures.h"
 #include "files/declaration_file.h"
 #include "files/recent_files.h"
-#include "support/window_fixture.h"
+#include "app/start_arguments.h"
+#include "support/wizard_fixture.h"
 #include "windows/mnemonics.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +106,27 @@ private Q_SLOTS:
                  QStringList{u"message: Nie ma pliku "_s + QDir::toNativeSeparators(gone)});
         QCOMPARE(recentFiles(), QStringList{kept});
         QCOMPARE(entries(f), (QStringList{u"1 zostaje.vat"_s, u"-"_s, u"Wyczyść listę"_s}));
+    }
+
+    // The wizard's own files, read or saved, and a file the program was
+    // started with are files last used as well.
+    void theWizardsFilesAndTheStartFile()
+    {
+        const QString read = pathIn(u"z kreatora.vat"_s);
+        const QString saved = pathIn(u"z kreatora.dane"_s);
+        const QString started = pathIn(u"z menedzera plikow.vat"_s);
+        ZapiszDeklaracje(validDeclaration(), read);
+        ZapiszDeklaracje(validDeclaration(), started);
+        WizardFixture f;
+        f.recorder.fileNames = {read, saved};
+        f.control<QPushButton>(u"ButtonLoad"_s)->click();
+        QCOMPARE(f.text(u"p_1"_s), validDeclaration().text(u"p_1"_s));
+        f.control<QPushButton>(u"ButtonSaveDane"_s)->click();
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(recentFiles(), (QStringList{saved, read}));
+
+        QVERIFY(openStartFile(*f.window, started));
+        QCOMPARE(recentFiles(), (QStringList{started, saved, read}));
     }
 
     void theListCanBeCleared()

@@ -5,7 +5,11 @@
 #include "windows/file_dialogs.h"
 #include "windows/mnemonics.h"
 #include "declaration/ui/form_error.h"
+#include "app/about_form.h"
+#include "files/ui/calibration_dialog.h"
+#include "files/ui/form_opcje.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -242,6 +246,60 @@ private Q_SLOTS:
         QTest::keyClick(dialog.ButtonOk, Qt::Key_A, Qt::AltModifier);
         QTRY_VERIFY(!dialog.isVisible());
         QVERIFY(!dialog.Kontynuuj);
+    }
+
+    // Tab goes round every dialog and reaches each of its buttons, those of a
+    // row from left to right, without leaving the dialog.
+    void tabReachesEveryButtonOfADialog_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char *name : {"O programie", "Opcje", "Kalibracja", "Błędy"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void tabReachesEveryButtonOfADialog()
+    {
+        QFETCH(QString, dialog);
+        WindowFixture f;
+        std::unique_ptr<QDialog> shown;
+        if (dialog == u"O programie"_s)
+            shown = std::make_unique<TAboutForm>(f.window.get());
+        else if (dialog == u"Opcje"_s)
+            shown = std::make_unique<TFormOpcje>(f.window.get());
+        else if (dialog == u"Kalibracja"_s)
+            shown = std::make_unique<CalibrationDialog>(f.window.get());
+        else
+            shown = std::make_unique<TFormError>(f.window.get());
+        shown->show();
+        QApplication::setActiveWindow(shown.get());
+        QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+
+        QList<QAbstractButton *> buttons;
+        for (QAbstractButton *b : shown->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->isEnabled())
+                buttons << b;
+        QVERIFY(!buttons.isEmpty());
+        buttons.first()->setFocus(Qt::TabFocusReason);
+        QWidget *start = QApplication::focusWidget();
+        QVERIFY(start);
+        QList<QWidget *> visited;
+        for (int i = 0; i < 100; ++i) {
+            QWidget *at = QApplication::focusWidget();
+            QVERIFY2(at && (at == shown.get() || shown->isAncestorOf(at)), "Tab left the dialog");
+            visited << at;
+            QTest::keyClick(at, Qt::Key_Tab);
+            if (QApplication::focusWidget() == start)
+                break;
+        }
+        QCOMPARE(QApplication::focusWidget(), start); // round
+        for (QAbstractButton *b : buttons)
+            QVERIFY2(visited.contains(b), qPrintable(b->objectName() + u' ' + b->text()));
+        for (QAbstractButton *a : buttons)
+            for (QAbstractButton *b : buttons) {
+                const QPoint pa = a->mapTo(shown.get(), QPoint());
+                const QPoint pb = b->mapTo(shown.get(), QPoint());
+                if (pa.y() == pb.y() && pa.x() < pb.x() && visited.indexOf(a) != 0 && visited.indexOf(b) != 0)
+                    QVERIFY2(visited.indexOf(a) < visited.indexOf(b), qPrintable(a->text() + u" / "_s + b->text()));
+            }
     }
 };
 

@@ -50,6 +50,8 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     m_home = toolBar->addAction(QIcon::fromTheme(u"go-home"_s, style()->standardIcon(QStyle::SP_DirHomeIcon)),
                                 u"Strona startowa"_s);
     m_home->setObjectName(u"HelpHome"_s);
+    // As in web browsers; the toolbar's buttons take no Tab, so each has a key.
+    m_home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(u"HelpBrowser"_s);

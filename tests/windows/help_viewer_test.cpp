@@ -258,14 +258,17 @@ private Q_SLOTS:
         auto *home = viewer()->findChild<QAction *>(u"HelpHome"_s);
         QVERIFY(back && forward && home);
 
+        // From the keyboard: the toolbar's buttons take no Tab.
+        QApplication::setActiveWindow(viewer());
+        QVERIFY(QTest::qWaitForWindowActive(viewer()));
         QVERIFY(back->isEnabled());
-        back->trigger();
+        QTest::keyClick(viewer()->browser(), Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(viewer()->source().fileName(), u"dzialxii_rozdzial5.htm"_s);
         QVERIFY(forward->isEnabled());
-        forward->trigger();
+        QTest::keyClick(viewer()->browser(), Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(viewer()->source().fileName(), u"dzialxii_rozdzial4.htm"_s);
 
-        home->trigger();
+        QTest::keyClick(viewer()->browser(), Qt::Key_Home, Qt::AltModifier);
         QCOMPARE(viewer()->source(), QUrl(u"qrc:/help/lorqa(12).chm/index.htm"_s));
         QVERIFY(launchHelp(u"hh lorqak(6).chm::/oprogramie.htm"_s));
         home->trigger();

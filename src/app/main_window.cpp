@@ -7,6 +7,7 @@
 #include "app/status_hint.h"
 #include "windows/file_dialogs.h"
 #include "windows/platform.h"
+#include "windows/screen_placement.h"
 #include "app/web_links.h"
 #include "declaration/calculation.h"
 #include "declaration/checks.h"
@@ -27,13 +28,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -89,8 +88,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_fields(this)
     setMinimumWidth(ClientWidth);
     setMaximumWidth(ClientWidth);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeOnScreen(*this);
 }
 
 // ---- menu ----------------------------------------------------------------

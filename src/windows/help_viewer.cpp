@@ -2,13 +2,13 @@
 
 #include "windows/help_launcher.h"
 #include "windows/platform.h"
+#include "windows/screen_placement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBrowser>
@@ -91,8 +91,7 @@ HelpViewer *HelpViewer::showPage(const QUrl &url)
     QWidget *host = QApplication::activeModalWidget();
     if (!theViewer) {
         theViewer = new HelpViewer(host);
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            theViewer->move(screen->availableGeometry().center() - theViewer->rect().center());
+        placeOnScreen(*theViewer);
     } else if (theViewer->parentWidget() != host) {
         const QRect geometry = theViewer->geometry();
         theViewer->setParent(host, Qt::Window); // hides the window

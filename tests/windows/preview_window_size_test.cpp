@@ -1,12 +1,12 @@
 #include "declaration/declaration.h"
 #include "printing/ui/print_preview.h"
 #include "printing/ui/preview_window_size.h"
+#include "support/offscreen_screens.h"
 #include "support/recording_platform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -179,22 +179,14 @@ private Q_SLOTS:
 int main(int argc, char *argv[])
 {
     QTemporaryDir configDir;
-    const QString config = configDir.filePath(u"screens.json"_s);
-    {
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        QStringList screens;
-        int x = 0;
-        for (QSize size : Screens) {
-            screens.append(u"{\"name\": \"%1x%2\", \"x\": %3, \"y\": 0, \"width\": %1, \"height\": %2, "
-                           "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}"_s
-                               .arg(size.width()).arg(size.height()).arg(x));
-            x += size.width();
-        }
-        file.write((u"{\"screens\": ["_s + screens.join(u", "_s) + u"]}"_s).toUtf8());
+    QList<OffscreenScreen> screens;
+    int x = 0;
+    for (QSize size : Screens) {
+        screens.append({u"%1x%2"_s.arg(size.width()).arg(size.height()), QRect(QPoint(x, 0), size)});
+        x += size.width();
     }
-    qputenv("QT_QPA_PLATFORM", (u"offscreen:configfile="_s + config).toLocal8Bit());
+    if (!useOffscreenScreens(configDir.filePath(u"screens.json"_s), screens))
+        return 1;
     QApplication app(argc, argv);
     QTranslator qtTexts;
     if (qtTexts.load(u"qtbase_pl"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -3,11 +3,11 @@
 // lie whole on it, menu and title bar included, lower than designed (its
 // pages scroll); where the design size fits, it is kept.
 
+#include "support/offscreen_screens.h"
 #include "support/window_fixture.h"
 #include "windows/screen_placement.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -66,18 +66,8 @@ private Q_SLOTS:
 int main(int argc, char *argv[])
 {
     QTemporaryDir configDir;
-    const QString config = configDir.filePath(u"screens.json"_s);
-    {
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        file.write(u"{\"screens\": [{\"name\": \"low\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
-                   "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}"_s
-                       .arg(LowScreen.width())
-                       .arg(LowScreen.height())
-                       .toUtf8());
-    }
-    qputenv("QT_QPA_PLATFORM", (u"offscreen:configfile="_s + config).toLocal8Bit());
+    if (!useOffscreenScreens(configDir.filePath(u"screens.json"_s), {{u"low"_s, QRect(QPoint(), LowScreen)}}))
+        return 1;
     QApplication app(argc, argv);
     WindowOnScreenTest test;
     return QTest::qExec(&test, argc, argv);

@@ -376,10 +376,7 @@ void TForm1::Zapiszdane1Click()
     runCommand(this, [this] {
         if (hasNipOrSay(this, *this))
             saveWithDialog(this, DataFilter, u"dane"_s,
-                           [this](const QString &path) {
-                               ZapiszDane(*this, path);
-                               remember(path);
-                           },
+                           [this](const QString &path) { ZapiszDane(*this, path); },
                            u"Dane zostały zapisane"_s);
     });
 }
@@ -387,10 +384,7 @@ void TForm1::Zapiszdane1Click()
 void TForm1::Wczytajdane1Click()
 {
     runCommand(this, [this] {
-        openWithDialog(this, DataFilter, [this](const QString &path) {
-            WczytajDane(*this, path);
-            remember(path);
-        });
+        openWithDialog(this, DataFilter, [this](const QString &path) { WczytajDane(*this, path); });
     });
 }
 
@@ -399,10 +393,7 @@ void TForm1::Zapiszdeklaracje1Click()
     runCommand(this, [this] {
         if (hasNipOrSay(this, *this)
             && saveWithDialog(this, DeclarationFilter, u"vat"_s,
-                              [this](const QString &path) {
-                                  ZapiszDeklaracje(*this, path);
-                                  remember(path);
-                              },
+                              [this](const QString &path) { ZapiszDeklaracje(*this, path); },
                               u"Deklaracja została zapisana"_s))
             Q_EMIT declarationKeptInFile();
     });
@@ -412,10 +403,7 @@ void TForm1::Wczytajdeklaracje1Click()
 {
     runCommand(this, [this] {
         if (openWithDialog(this, DeclarationFilter,
-                           [this](const QString &path) {
-                               WczytajDeklaracje(*this, path);
-                               remember(path);
-                           }))
+                           [this](const QString &path) { WczytajDeklaracje(*this, path); }))
             Q_EMIT declarationKeptInFile();
     });
 }
@@ -423,15 +411,10 @@ void TForm1::Wczytajdeklaracje1Click()
 void TForm1::Nowadeklaracjazpoprzedniej1Click()
 {
     runCommand(this, [this] {
-        openWithDialog(this, DeclarationFilter,
-                       [this](const QString &path) { loadNextQuarter(*this, path, platform().today()); });
+        openWithDialog(
+            this, DeclarationFilter, [this](const QString &path) { loadNextQuarter(*this, path, platform().today()); },
+            RecentFile::Leave);
     });
-}
-
-void TForm1::remember(const QString &path)
-{
-    rememberRecentFile(path);
-    refreshRecentMenu();
 }
 
 void TForm1::refreshRecentMenu()
@@ -474,12 +457,11 @@ void TForm1::openRecentFile(const QString &path)
         // Loaded as the open commands load it, told apart by its suffix.
         if (path.endsWith(u".dane"_s, Qt::CaseInsensitive)) {
             WczytajDane(*this, path);
-            remember(path);
         } else {
             WczytajDeklaracje(*this, path);
-            remember(path);
             Q_EMIT declarationKeptInFile();
         }
+        rememberRecentFile(path);
     });
 }
 

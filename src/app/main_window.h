@@ -141,7 +141,6 @@ private:
     // chosen file is loaded as the open commands do.
     void refreshRecentMenu();
     void openRecentFile(const QString &path);
-    void remember(const QString &path);
     // F1: the help context of the focused control or its nearest parent.
     void FormHelp();
 

@@ -2,6 +2,7 @@
 
 #include "declaration/field_access.h"
 #include "files/program_folder.h"
+#include "files/recent_files.h"
 #include "windows/platform.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,15 +22,19 @@ bool saveWithDialog(QWidget *parent, const QString &filter, const QString &suffi
     if (path.isEmpty())
         return false;
     write(path);
+    rememberRecentFile(path);
     platform().showMessage(parent, savedMessage);
     return true;
 }
 
-bool openWithDialog(QWidget *parent, const QString &filter, const std::function<void(const QString &)> &read)
+bool openWithDialog(QWidget *parent, const QString &filter, const std::function<void(const QString &)> &read,
+                    RecentFile recent)
 {
     const QString path = platform().openFileName(parent, dataFolder(), filter);
     if (path.isEmpty())
         return false;
     read(path);
+    if (recent == RecentFile::Remember)
+        rememberRecentFile(path);
     return true;
 }

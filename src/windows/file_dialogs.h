@@ -17,14 +17,21 @@ inline const QString DeclarationFilter = QStringLiteral("Deklaracje (*.vat)");
 bool hasNipOrSay(QWidget *parent, const FieldAccess &fields);
 
 // The save dialog with the filter and default suffix; on a chosen file runs
-// `write` with its path and then says `savedMessage`. Cancelling writes
-// nothing. A write error goes on to the command wrapper, so no message of
-// success follows it. True when the file was written.
+// `write` with its path, puts the file among the files last used and then
+// says `savedMessage`. Cancelling writes nothing. A write error goes on to
+// the command wrapper, so no message of success follows it. True when the
+// file was written.
 bool saveWithDialog(QWidget *parent, const QString &filter, const QString &suffix,
                     const std::function<void(const QString &path)> &write,
                     const QString &savedMessage);
 
-// The open dialog with the filter; on a chosen file runs `read` with its path.
-// True when a file was read.
+// Whether a file read is one of the files last used: a file only taken from
+// (the previous quarter's declaration for a new one) is not.
+enum class RecentFile { Remember, Leave };
+
+// The open dialog with the filter; on a chosen file runs `read` with its path
+// and, once it was read, puts it among the files last used unless told to
+// leave it. True when a file was read.
 bool openWithDialog(QWidget *parent, const QString &filter,
-                    const std::function<void(const QString &path)> &read);
+                    const std::function<void(const QString &path)> &read,
+                    RecentFile recent = RecentFile::Remember);

@@ -4,7 +4,6 @@
 #include "declaration/entry_rules.h"
 #include "declaration/positions.h"
 #include "files/declaration_file.h"
-#include "files/recent_files.h"
 #include "wizard/ui/wizard_pages.h"
 #include "wizard/wizard_files.h"
 #include "wizard/wizard_record.h"
@@ -326,10 +325,7 @@ bool TFormKreator::ZakonczKreator()
     if (platform().askOkCancel(this, u"Zapis deklaracji"_s, u"Czy chcesz zapisać tą deklarację?"_s)) {
         // A failed save leaves the wizard open, the declaration handed over.
         if (saveWithDialog(this, DeclarationFilter, u"vat"_s,
-                           [this](const QString &path) {
-                               ZapiszDeklaracje(m_mainWindow, path);
-                               rememberRecentFile(path);
-                           },
+                           [this](const QString &path) { ZapiszDeklaracje(m_mainWindow, path); },
                            u"Deklaracja została zapisana"_s))
             Q_EMIT declarationSaved();
     }
@@ -347,7 +343,6 @@ void TFormKreator::ButtonLoadClick()
             // Read first: a file that is refused leaves the path of the
             // declaration read before on show.
             WczytajDeklaracjeKreator(m_fields, path);
-            rememberRecentFile(path);
             LabelPath->setText(QDir::toNativeSeparators(path));
             LabelCaptionPath->show();
             LabelPath->show();
@@ -359,10 +354,7 @@ void TFormKreator::ButtonLoadDaneClick()
 {
     leaveField();
     runCommand(this, [this] {
-        openWithDialog(this, DataFilter, [this](const QString &path) {
-            WczytajDaneKreator(m_fields, path);
-            rememberRecentFile(path);
-        });
+        openWithDialog(this, DataFilter, [this](const QString &path) { WczytajDaneKreator(m_fields, path); });
     });
 }
 
@@ -372,10 +364,7 @@ void TFormKreator::ButtonSaveDaneClick()
     runCommand(this, [this] {
         if (hasNipOrSay(this, m_fields))
             saveWithDialog(this, DataFilter, u"dane"_s,
-                           [this](const QString &path) {
-                               ZapiszDaneKreator(m_fields, path);
-                               rememberRecentFile(path);
-                           },
+                           [this](const QString &path) { ZapiszDaneKreator(m_fields, path); },
                            u"Dane zostały zapisane"_s);
     });
 }

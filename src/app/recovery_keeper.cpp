@@ -9,7 +9,6 @@
 #include "windows/command.h"
 #include "windows/platform.h"
 
-
 RecoveryKeeper::RecoveryKeeper(TForm1 &window, QString folder)
     : QObject(&window), m_window(window), m_folder(std::move(folder))
 {

@@ -2,6 +2,7 @@
 
 #include "app/banner.h"
 #include "windows/command.h"
+#include "windows/document_binder.h"
 #include "app/form_pages.h"
 #include "app/help_buttons.h"
 #include "app/status_hint.h"
@@ -17,6 +18,7 @@
 #include "printing/ui/print_preview.h"
 #include "files/data_file.h"
 #include "files/declaration_file.h"
+#include "files/document_files.h"
 #include "files/next_quarter.h"
 #include "files/recent_files.h"
 #include "lorqa_version.h"
@@ -51,7 +53,7 @@ constexpr int ClientHeight = 684;
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_fields(this)
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(Caption);
@@ -78,9 +80,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_fields(this)
 
     createMenu();
     createPages();
+    m_binder = new DocumentBinder(this, m_document);
     connectBanner();
     connectRules();
-    m_fields.onAnyPositionChange([this] { Q_EMIT declarationChanged(); });
 
     // Page 1 is current at start, whatever else was shown before.
     showPage(1);
@@ -266,7 +268,7 @@ void TForm1::BitBtn14Click()
 void TForm1::calculate()
 {
     runCommand(this, [this] {
-        PoliczPola(*this);
+        PoliczPola(m_document);
         platform().showMessage(this, u"Pola zostały wyliczone"_s);
     });
 }
@@ -280,10 +282,6 @@ QDialog *TForm1::wizard()
 {
     if (!m_wizard && m_makeWizard) {
         m_wizard = m_makeWizard();
-        // A declaration the wizard saves is the one now on screen.
-        if (auto *kreator = qobject_cast<TFormKreator *>(m_wizard))
-            connect(kreator, &TFormKreator::declarationSaved, this, &TForm1::declarationKeptInFile,
-                    Qt::UniqueConnection);
     }
     return m_wizard;
 }
@@ -300,7 +298,7 @@ bool TForm1::checkBeforePrint()
     if (!m_errorForm)
         m_errorForm = new TFormError(this);
     m_errorForm->Kontynuuj = true;
-    if (SprawdzDeklaracje(*this, ListaBledow)) {
+    if (SprawdzDeklaracje(m_document, ListaBledow)) {
         m_errorForm->Memo1->setPlainText(ListaBledow.join(u'\n'));
         m_errorForm->exec();
     }
@@ -312,10 +310,10 @@ void TForm1::printPage(int page)
     runCommand(this, [this, page] {
         if (!checkBeforePrint())
             return;
-        if (!hasNipOrSay(this, *this))
+        if (!hasNipOrSay(this, m_document))
             return;
         if (!m_pagePrinter) {
-            auto *printer = new PagePrinter(*this, this);
+            auto *printer = new PagePrinter(m_document, this);
             m_pagePrinter = [printer](int page) { printer->printPage(page); };
         }
         m_pagePrinter(page);
@@ -374,9 +372,9 @@ void TForm1::setWizard(std::function<QDialog *()> make)
 void TForm1::Zapiszdane1Click()
 {
     runCommand(this, [this] {
-        if (hasNipOrSay(this, *this))
+        if (hasNipOrSay(this, m_document))
             saveWithDialog(this, DataFilter, u"dane"_s,
-                           [this](const QString &path) { ZapiszDane(*this, path); },
+                           [this](const QString &path) { ZapiszDane(m_document, path); },
                            u"Dane zostały zapisane"_s);
     });
 }
@@ -384,27 +382,30 @@ void TForm1::Zapiszdane1Click()
 void TForm1::Wczytajdane1Click()
 {
     runCommand(this, [this] {
-        openWithDialog(this, DataFilter, [this](const QString &path) { WczytajDane(*this, path); });
+        openWithDialog(
+            this, DataFilter,
+            [this](const QString &path) { openDocument(m_document, path, DocumentFileKind::TaxpayerData); },
+            RecentFile::Leave);
     });
 }
 
 void TForm1::Zapiszdeklaracje1Click()
 {
     runCommand(this, [this] {
-        if (hasNipOrSay(this, *this)
-            && saveWithDialog(this, DeclarationFilter, u"vat"_s,
-                              [this](const QString &path) { ZapiszDeklaracje(*this, path); },
-                              u"Deklaracja została zapisana"_s))
-            Q_EMIT declarationKeptInFile();
+        if (hasNipOrSay(this, m_document))
+            saveWithDialog(this, DeclarationFilter, u"vat"_s,
+                           [this](const QString &path) { saveDocument(m_document, path); },
+                           u"Deklaracja została zapisana"_s, RecentFile::Leave);
     });
 }
 
 void TForm1::Wczytajdeklaracje1Click()
 {
     runCommand(this, [this] {
-        if (openWithDialog(this, DeclarationFilter,
-                           [this](const QString &path) { WczytajDeklaracje(*this, path); }))
-            Q_EMIT declarationKeptInFile();
+        openWithDialog(
+            this, DeclarationFilter,
+            [this](const QString &path) { openDocument(m_document, path, DocumentFileKind::Declaration); },
+            RecentFile::Leave);
     });
 }
 
@@ -412,9 +413,19 @@ void TForm1::Nowadeklaracjazpoprzedniej1Click()
 {
     runCommand(this, [this] {
         openWithDialog(
-            this, DeclarationFilter, [this](const QString &path) { loadNextQuarter(*this, path, platform().today()); },
+            this, DeclarationFilter,
+            [this](const QString &path) {
+                loadNextQuarter(m_document, path, platform().today());
+                // A new declaration: its file is yet to be chosen.
+                m_document.setFileName(QString());
+            },
             RecentFile::Leave);
     });
+}
+
+bool TForm1::openFile(const QString &path)
+{
+    return runCommand(this, [&] { openDocument(m_document, path); });
 }
 
 void TForm1::refreshRecentMenu()
@@ -447,22 +458,13 @@ void TForm1::refreshRecentMenu()
 
 void TForm1::openRecentFile(const QString &path)
 {
-    runCommand(this, [this, path] {
-        if (!QFileInfo(path).isFile()) {
-            forgetRecentFile(path);
-            refreshRecentMenu();
-            platform().showMessage(this, u"Nie ma pliku %1"_s.arg(QDir::toNativeSeparators(path)));
-            return;
-        }
-        // Loaded as the open commands load it, told apart by its suffix.
-        if (path.endsWith(u".dane"_s, Qt::CaseInsensitive)) {
-            WczytajDane(*this, path);
-        } else {
-            WczytajDeklaracje(*this, path);
-            Q_EMIT declarationKeptInFile();
-        }
-        rememberRecentFile(path);
-    });
+    if (!QFileInfo(path).isFile()) {
+        forgetRecentFile(path);
+        refreshRecentMenu();
+        platform().showMessage(this, u"Nie ma pliku %1"_s.arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openFile(path);
 }
 
 // ---- help ----------------------------------------------------------------
@@ -499,10 +501,4 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 // ---- fields --------------------------------------------------------------
 
-QWidget *TForm1::control(const QString &name) const { return m_fields.control(name); }
-QString TForm1::text(const QString &name) const { return m_fields.text(name); }
-void TForm1::setText(const QString &name, const QString &value) { m_fields.setText(name, value); }
-int TForm1::index(const QString &name) const { return m_fields.index(name); }
-void TForm1::setIndex(const QString &name, int index) { m_fields.setIndex(name, index); }
-bool TForm1::isChecked(const QString &name) const { return m_fields.isChecked(name); }
-void TForm1::setChecked(const QString &name, bool checked) { m_fields.setChecked(name, checked); }
+QWidget *TForm1::control(const QString &name) const { return m_binder->control(name); }

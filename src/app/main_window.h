@@ -1,38 +1,37 @@
 #pragma once
 
-#include "declaration/field_access.h"
-#include "windows/widget_fields.h"
+#include "declaration/declaration.h"
 
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
 
 class Banner;
+class DocumentBinder;
 class QDialog;
 class QMenu;
 class QStackedWidget;
 class QScrollArea;
 class TFormError;
 
-// The main window: the one holder of the current declaration. Its fields
-// p_1 ... p_76 are the declaration, reached by their object names through
-// FieldAccess, so the calculation, the checks and the files run on the window
-// itself. Four pages laid out like the parts of the paper form, a banner and
-// a menu to move between them and to run every command.
-class TForm1 : public QMainWindow, public FieldAccess
+// The main window: it shows the current declaration, document(), on four
+// pages laid out like the parts of the paper form, with a banner and a menu
+// to move between them and to run every command. Its fields p_1 ... p_76 are
+// views of the document, kept in step by a DocumentBinder.
+class TForm1 : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // FieldAccess over the window's controls, found by object name.
-    QString text(const QString &name) const override;
-    void setText(const QString &name, const QString &value) override;
-    int index(const QString &name) const override;
-    void setIndex(const QString &name, int index) override;
-    bool isChecked(const QString &name) const override;
-    void setChecked(const QString &name, bool checked) override;
+    // The declaration on screen.
+    TDeklaracja &document() { return m_document; }
+
+    // The one way in, whoever picked the path (a dialog, the files last
+    // used, the command line): the file read into the document by its kind
+    // (openDocument), an error shown in the error box. True when read.
+    bool openFile(const QString &path);
 
     // The findings of the last check, as the error dialog shows them.
     QStringList ListaBledow;
@@ -62,14 +61,7 @@ public:
     Banner *Panel1;
     QStackedWidget *PageControl1;
 
-Q_SIGNALS:
-    // Any position changed: typed, computed, loaded, handed over.
-    void declarationChanged();
-    // The declaration on screen is now the one in a declaration file: it
-    // was saved (from the menu or the wizard) or loaded.
-    void declarationKeptInFile();
-
-public Q_SLOTS:
+private Q_SLOTS:
     // Navigation.
     void ImageButton1Click();
     void ImageButton2Click();
@@ -146,7 +138,8 @@ private:
 
     QWidget *control(const QString &name) const;
 
-    WidgetFields m_fields;
+    TDeklaracja m_document;
+    DocumentBinder *m_binder = nullptr;
     TFormError *m_errorForm = nullptr;
     std::function<void(int)> m_pagePrinter;
     QDialog *m_optionsDialog = nullptr;

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "windows/command.h"
+#include "windows/document_binder.h"
 #include "windows/field_exits.h"
 #include "windows/nip_warning.h"
 #include "windows/entry_guard.h"
@@ -11,6 +12,7 @@
 #include "declaration/entry_rules.h"
 #include "declaration/positions.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,7 +54,7 @@ void TForm1::connectRules()
         nipStatus->setText(warning);
         nipStatus->setVisible(!warning.isEmpty());
     });
-    m_fields.onTextSet(u"p_1"_s, [nipWarning] { nipWarning->check(); });
+    m_binder->onProgramChange(u"p_1"_s, [nipWarning] { nipWarning->check(); });
 
     const std::pair<const char16_t *, void (TForm1::*)()> boxes[] = {
         {u"p_70_1", &TForm1::p_70_1Click},
@@ -60,10 +62,10 @@ void TForm1::connectRules()
         {u"p_71_1", &TForm1::p_71_1Click},
         {u"p_71_2", &TForm1::p_71_2Click},
     };
-    // Captured by copy under its own name: clang 14 cannot capture a
-    // structured binding.
+    // The pair rule itself is the declaration's; a click runs it again,
+    // which finds nothing left to do.
     for (const auto &[name, handler] : boxes)
-        m_fields.onMarkChanged(QString::fromUtf16(name), [this, handler = handler](bool) { (this->*handler)(); });
+        connect(findChild<QCheckBox *>(QString::fromUtf16(name)), &QCheckBox::clicked, this, handler);
 
     const std::pair<const char16_t *, void (TForm1::*)()> copies[] = {
         {u"BitBtn9", &TForm1::BitBtn9Click},
@@ -76,16 +78,16 @@ void TForm1::connectRules()
         connect(findChild<QPushButton *>(QString::fromUtf16(name)), &QPushButton::clicked, this, handler);
 }
 
-void TForm1::p_4Exit() { leaveQuarter(this, *this); }
+void TForm1::p_4Exit() { leaveQuarter(this, m_document); }
 
 void TForm1::p_17Exit()
 {
-    runCommand(this, [this] { copyTownToPostOffice(*this); });
+    runCommand(this, [this] { copyTownToPostOffice(m_document); });
 }
 
 void TForm1::rateRowExit(const QString &base)
 {
-    runCommand(this, [this, base] { fillRateRowTax(*this, *rateRowOfBase(base)); });
+    runCommand(this, [this, base] { fillRateRowTax(m_document, *rateRowOfBase(base)); });
 }
 
 void TForm1::p_25Exit() { rateRowExit(u"p_25"_s); }
@@ -94,7 +96,7 @@ void TForm1::p_29Exit() { rateRowExit(u"p_29"_s); }
 
 void TForm1::p_76Exit()
 {
-    if (isValidDate(text(u"p_76"_s)))
+    if (isValidDate(m_document.text(u"p_76"_s)))
         return;
     platform().showMessage(this, u"Niepawidłowa data."_s);
     QWidget *date = findChild<QWidget *>(u"p_76"_s);
@@ -106,7 +108,7 @@ void TForm1::p_76Exit()
 
 void TForm1::pairClicked(const QString &name)
 {
-    applyPairRule(*this, name, isChecked(name));
+    applyPairRule(m_document, name, m_document.isChecked(name));
 }
 
 void TForm1::p_70_1Click() { pairClicked(u"p_70_1"_s); }
@@ -118,7 +120,7 @@ void TForm1::copySurplusOf(const QString &button)
 {
     for (const SurplusCopyButton &b : surplusCopyButtons())
         if (b.name == button)
-            copySurplus(*this, b);
+            copySurplus(m_document, b);
 }
 
 void TForm1::BitBtn9Click() { copySurplusOf(u"BitBtn9"_s); }

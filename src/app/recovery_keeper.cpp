@@ -5,32 +5,42 @@
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
 #include "files/declaration_file.h"
+#include "files/document_files.h"
 #include "files/log_categories.h"
 #include "windows/command.h"
 #include "windows/platform.h"
 
 RecoveryKeeper::RecoveryKeeper(TForm1 &window, QString folder)
-    : QObject(&window), m_window(window), m_folder(std::move(folder))
+    : QObject(&window), m_window(window), m_document(window.document()), m_folder(std::move(folder))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(DelayMs);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::writeCopy);
-    connect(&window, &TForm1::declarationChanged, this, &RecoveryKeeper::changed);
-    connect(&window, &TForm1::declarationKeptInFile, this, &RecoveryKeeper::discard);
+    connect(&m_document, &TDeklaracja::positionChanged, this, &RecoveryKeeper::changed);
+    connect(&m_document, &TDeklaracja::modifiedChanged, this, &RecoveryKeeper::modifiedChanged);
 }
 
 void RecoveryKeeper::changed()
 {
     // Counted from the first change not yet written, not from the last, so
     // that steady typing is kept too.
-    if (!m_timer.isActive())
+    if (m_document.isModified() && !m_timer.isActive())
         m_timer.start();
+}
+
+void RecoveryKeeper::modifiedChanged(bool modified)
+{
+    // Saved, or another declaration read: the work is in a file now.
+    if (!modified)
+        discard();
 }
 
 void RecoveryKeeper::writeCopy()
 {
+    if (!m_document.isModified())
+        return;
     try {
-        if (isNewDeclaration(m_window)) {
+        if (isNewDeclaration(m_document)) {
             // Everything typed was taken back: nothing to recover.
             if (m_copy)
                 m_copy->remove();
@@ -39,7 +49,7 @@ void RecoveryKeeper::writeCopy()
         }
         if (!m_copy)
             m_copy = RecoveryCopy::create(m_folder);
-        m_copy->write(m_window);
+        m_copy->write(m_document);
     } catch (const LorqaError &e) {
         // The user is typing; a box every few seconds would not help. The
         // next change tries again.
@@ -71,14 +81,16 @@ void RecoveryKeeper::offerLeftOver()
         left->remove();
         return;
     }
-    const bool loaded = runCommand(&m_window, [&] { WczytajDeklaracje(m_window, left->path()); });
-    if (!loaded)
-        return;
-    // Restored but not saved: the copy stays this program's until a save,
-    // so that a second crash loses nothing either.
+    // Restored but not saved: the copy is this program's from now on, so
+    // that a second crash loses nothing either and no second copy is made.
     if (m_copy)
         m_copy->remove();
     m_copy = std::move(left);
+    if (!runCommand(&m_window, [&] { restoreDocument(m_document, m_copy->path()); })) {
+        // Read a moment ago, so only a file changed meanwhile: left as it
+        // was, for a later start.
+        m_copy.reset();
+    }
 }
 
 RecoveryKeeper *startKeepingRecoveryCopies(TForm1 &window, const StartArguments &start, const QString &folder)

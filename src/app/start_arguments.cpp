@@ -82,19 +82,5 @@ QString startUsage()
 
 bool openStartFile(TForm1 &window, const QString &path)
 {
-    return runCommand(&window, [&] {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix == u"vat"_s) {
-            WczytajDeklaracje(window, path);
-            Q_EMIT window.declarationKeptInFile();
-        }
-        else if (suffix == u"dane"_s)
-            WczytajDane(window, path);
-        else
-            throw LorqaError(u"Plik „%1” nie jest ani deklaracją (*.vat), ani plikiem danych (*.dane). "
-                             "Nic nie zostało wczytane."_s
-                                 .arg(QDir::toNativeSeparators(path)));
-        // Opened from a file manager or a shell, it is a file last used too.
-        rememberRecentFile(path);
-    });
+    return window.openFile(path);
 }

@@ -40,14 +40,14 @@ std::unique_ptr<TForm1> startWindows(int splashPause)
     try {
         Form1 = std::make_unique<TForm1>();
         // The printed pages 1 and 2 live in the printer of the print commands.
-        auto *pagePrinter = new PagePrinter(*Form1, Form1.get());
+        auto *pagePrinter = new PagePrinter(Form1->document(), Form1.get());
         auto *FormError = new TFormError(Form1.get());
         auto *FormOpcje = new TFormOpcje(Form1.get());
         Form1->setPagePrinter([pagePrinter](int page) { pagePrinter->printPage(page); });
         TForm1 *main = Form1.get();
         Form1->setAboutDialog([main]() -> QDialog * { return new TAboutForm(main); });
         Form1->setErrorForm(FormError);
-        Form1->setWizard([main]() -> QDialog * { return new TFormKreator(*main, main); });
+        Form1->setWizard([main]() -> QDialog * { return new TFormKreator(main->document(), main); });
         Form1->setOptionsDialog(FormOpcje);
     } catch (const LorqaError &e) {
         platform().showError(nullptr, e.message());

@@ -45,6 +45,68 @@ TDeklaracja::TDeklaracja()
             m_checks[slotOf(p)] = true;
 }
 
+TDeklaracja::TDeklaracja(const TDeklaracja &other)
+    : QObject()
+    , FieldAccess(other)
+    , m_texts(other.m_texts)
+    , m_indexes(other.m_indexes)
+    , m_checks(other.m_checks)
+    , m_fileName(other.m_fileName)
+    , m_modified(other.m_modified)
+{
+}
+
+void TDeklaracja::setFileName(const QString &path)
+{
+    if (path == m_fileName)
+        return;
+    m_fileName = path;
+    Q_EMIT fileNameChanged(path);
+}
+
+void TDeklaracja::setModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    Q_EMIT modifiedChanged(modified);
+}
+
+void TDeklaracja::changed(const QString &name)
+{
+    Q_EMIT positionChanged(name);
+    setModified(true);
+}
+
+void TDeklaracja::takePositions(const TDeklaracja &source)
+{
+    for (const Position &p : positions()) {
+        const qsizetype slot = slotOf(p);
+        if (m_texts[slot] != source.m_texts[slot] || m_indexes[slot] != source.m_indexes[slot]
+            || m_checks[slot] != source.m_checks[slot]) {
+            m_texts[slot] = source.m_texts[slot];
+            m_indexes[slot] = source.m_indexes[slot];
+            m_checks[slot] = source.m_checks[slot];
+            changed(p.name);
+        }
+    }
+}
+
+TDeklaracja &TDeklaracja::operator=(const TDeklaracja &other)
+{
+    if (this != &other) {
+        takePositions(other);
+        setFileName(other.m_fileName);
+        setModified(other.m_modified);
+    }
+    return *this;
+}
+
+void TDeklaracja::resetPositions()
+{
+    takePositions(TDeklaracja());
+}
+
 QString TDeklaracja::text(const QString &name) const
 {
     return m_texts.at(slotOf(require(name, isText)));
@@ -52,7 +114,11 @@ QString TDeklaracja::text(const QString &name) const
 
 void TDeklaracja::setText(const QString &name, const QString &value)
 {
-    m_texts[slotOf(require(name, isText))] = value;
+    QString &text = m_texts[slotOf(require(name, isText))];
+    if (text == value)
+        return;
+    text = value;
+    changed(name);
 }
 
 int TDeklaracja::index(const QString &name) const
@@ -64,7 +130,12 @@ void TDeklaracja::setIndex(const QString &name, int index)
 {
     const Position &p = require(name, isChoice);
     // Outside the list nothing is chosen, as in a drop-down list.
-    m_indexes[slotOf(p)] = (index >= 0 && index < p.items.size()) ? index : -1;
+    int &chosen = m_indexes[slotOf(p)];
+    const int value = (index >= 0 && index < p.items.size()) ? index : -1;
+    if (chosen == value)
+        return;
+    chosen = value;
+    changed(name);
 }
 
 bool TDeklaracja::isChecked(const QString &name) const
@@ -78,6 +149,7 @@ void TDeklaracja::setChecked(const QString &name, bool checked)
     if (box == checked)
         return;
     box = checked;
+    changed(name);
     markChanged(name, checked);
 }
 

@@ -16,13 +16,15 @@ bool hasNipOrSay(QWidget *parent, const FieldAccess &fields)
 }
 
 bool saveWithDialog(QWidget *parent, const QString &filter, const QString &suffix,
-                    const std::function<void(const QString &)> &write, const QString &savedMessage)
+                    const std::function<void(const QString &)> &write, const QString &savedMessage,
+                    RecentFile recent)
 {
     const QString path = platform().saveFileName(parent, dataFolder(), filter, suffix);
     if (path.isEmpty())
         return false;
     write(path);
-    rememberRecentFile(path);
+    if (recent == RecentFile::Remember)
+        rememberRecentFile(path);
     platform().showMessage(parent, savedMessage);
     return true;
 }

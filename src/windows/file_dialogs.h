@@ -16,6 +16,12 @@ inline const QString DeclarationFilter = QStringLiteral("Deklaracje (*.vat)");
 // gives false.
 bool hasNipOrSay(QWidget *parent, const FieldAccess &fields);
 
+// Whether the dialog puts the file among the files last used: a file only
+// taken from (the previous quarter's declaration for a new one) is not, and
+// a file read or written through openDocument() or saveDocument() is put
+// there by them.
+enum class RecentFile { Remember, Leave };
+
 // The save dialog with the filter and default suffix; on a chosen file runs
 // `write` with its path, puts the file among the files last used and then
 // says `savedMessage`. Cancelling writes nothing. A write error goes on to
@@ -23,11 +29,7 @@ bool hasNipOrSay(QWidget *parent, const FieldAccess &fields);
 // file was written.
 bool saveWithDialog(QWidget *parent, const QString &filter, const QString &suffix,
                     const std::function<void(const QString &path)> &write,
-                    const QString &savedMessage);
-
-// Whether a file read is one of the files last used: a file only taken from
-// (the previous quarter's declaration for a new one) is not.
-enum class RecentFile { Remember, Leave };
+                    const QString &savedMessage, RecentFile recent = RecentFile::Remember);
 
 // The open dialog with the filter; on a chosen file runs `read` with its path
 // and, once it was read, puts it among the files last used unless told to

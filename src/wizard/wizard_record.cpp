@@ -17,9 +17,12 @@ QString WizardDeclaration::text(const QString &name) const
 
 void WizardDeclaration::setText(const QString &name, const QString &value)
 {
-    if (name == CashRegistersTyped)
-        m_cashRegistersTyped = value;
-    else
+    if (name == CashRegistersTyped) {
+        if (m_cashRegistersTyped != value) {
+            m_cashRegistersTyped = value;
+            changed(name);
+        }
+    } else
         TDeklaracja::setText(name, value);
 }
 
@@ -38,9 +41,12 @@ bool WizardDeclaration::isChecked(const QString &name) const
 
 void WizardDeclaration::setChecked(const QString &name, bool checked)
 {
-    if (const auto q = m_questions.find(name); q != m_questions.end())
-        *q = checked;
-    else
+    if (const auto q = m_questions.find(name); q != m_questions.end()) {
+        if (*q != checked) {
+            *q = checked;
+            changed(name);
+        }
+    } else
         TDeklaracja::setChecked(name, checked);
 }
 

@@ -13,11 +13,12 @@ inline const QStringList WizardQuestionNames = {
 };
 inline const QString CashRegistersTyped = QStringLiteral("p_56_temp");
 
-// The wizard's declaration without a window: every position, the questions
-// and p_56_temp. Its Tak/Nie boxes run the wizard's click rules instead of
-// the plain pair rule, and its purpose p_7 is a pair of radio buttons (0 for
-// "Nowa deklaracja", anything else chooses "Korekta"). Used by the tests and
-// as the model of the wizard's window.
+// The wizard's declaration: every position, the questions and p_56_temp,
+// which the wizard's window shows and its rules change. Its Tak/Nie boxes run
+// the wizard's click rules instead of the plain pair rule, and its purpose
+// p_7 is a pair of radio buttons (0 for "Nowa deklaracja", anything else
+// chooses "Korekta"). "Zakończ" copies its positions into the main window's
+// declaration in one step.
 class WizardDeclaration : public TDeklaracja
 {
 public:

@@ -102,7 +102,7 @@ private Q_SLOTS:
         f.window->setPagePrinter([&](int page) {
             Tlorqa_str1 str1;
             Tlorqa_str2 str2;
-            PrintJob job({page == 1 ? static_cast<PageComposition *>(&str1) : &str2}, *f.window, {});
+            PrintJob job({page == 1 ? static_cast<PageComposition *>(&str1) : &str2}, f.window->document(), {});
             QBuffer buffer;
             buffer.open(QIODevice::WriteOnly);
             QPdfWriter writer(&buffer);
@@ -114,19 +114,19 @@ private Q_SLOTS:
         f.trigger(u"Wczytajdeklaracje1"_s);
         QCOMPARE(f.recorder.callsOf(u"error"_s), QStringList());
         // As read; a field's length limit may cut a long text.
-        const QString loaded = f.window->text(u"p_25"_s);
+        const QString loaded = f.window->document().text(u"p_25"_s);
         QVERIFY(loaded.isEmpty() || amount.trimmed().startsWith(loaded));
         QCOMPARE(loaded.isEmpty(), amount.trimmed().isEmpty());
 
         // "Policz" from the banner and from the menu.
         for (const QString &entry : {u"ImageButtonPolicz"_s, u"Policz2"_s}) {
             f.recorder.calls.clear();
-            const QStringList before = amountTexts(*f.window);
+            const QStringList before = amountTexts(f.window->document());
             if (entry == u"Policz2"_s)
                 f.trigger(entry);
             else
                 f.clickArea(entry);
-            const QString named = conversionErrorOf(f.recorder.calls, *f.window);
+            const QString named = conversionErrorOf(f.recorder.calls, f.window->document());
             if (named.isNull()) {
                 QCOMPARE(f.recorder.calls, QStringList{u"message: Pola zostały wyliczone"_s});
             } else {
@@ -144,7 +144,7 @@ private Q_SLOTS:
             printed.clear();
             answerModal([](QWidget *w) { QTest::mouseClick(w->findChild<QPushButton *>(u"ButtonOk"_s), Qt::LeftButton); },
                         [&] { f.clickArea(page == 1 ? u"ImageButtonStr1"_s : u"ImageButtonStr2"_s); });
-            const QString named = conversionErrorOf(f.recorder.calls, *f.window);
+            const QString named = conversionErrorOf(f.recorder.calls, f.window->document());
             QVERIFY2(named.isNull() || !named.startsWith(u'<'), qPrintable(named));
             QCOMPARE(printed, named.isNull() ? QList<int>{page} : QList<int>{});
             if (!converts)
@@ -153,14 +153,14 @@ private Q_SLOTS:
 
         // The window goes on: emptied amounts compute and print.
         for (int n = FirstAmount; n <= LastAmount; ++n)
-            f.window->setText(positionName(n), QString());
+            f.window->document().setText(positionName(n), QString());
         f.recorder.calls.clear();
         f.trigger(u"Policz2"_s);
         QCOMPARE(f.recorder.calls, QStringList{u"message: Pola zostały wyliczone"_s});
         printed.clear();
         f.clickArea(u"ImageButtonStr2"_s);
         QCOMPARE(printed, QList<int>{2});
-        QCOMPARE(f.window->text(u"p_1"_s), u"1234563218"_s);
+        QCOMPARE(f.window->document().text(u"p_1"_s), u"1234563218"_s);
     }
 
     // The wizard: the file read by its own button, then "Dalej >" page after
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QFETCH(QString, amount);
         QFETCH(bool, converts);
         WindowFixture f;
-        TFormKreator wizard(*f.window, f.window.get());
+        TFormKreator wizard(f.window->document(), f.window.get());
         f.window->setWizard([&wizard]() -> QDialog * { return &wizard; });
         wizard.show();
         QApplication::setActiveWindow(&wizard);
@@ -189,7 +189,7 @@ private Q_SLOTS:
         for (int step = 0; step < 12 && wizard.isVisible() && named.isNull(); ++step) {
             const int page = wizard.currentPage();
             QTest::mouseClick(wizard.ButtonNext, Qt::LeftButton);
-            named = conversionErrorOf(f.recorder.calls, wizard.fields());
+            named = conversionErrorOf(f.recorder.calls, wizard.document());
             if (!named.isNull()) {
                 QVERIFY2(!named.startsWith(u'<'), qPrintable(named));
                 QCOMPARE(wizard.currentPage(), page);
@@ -205,7 +205,7 @@ private Q_SLOTS:
             // Finished: handed over, not saved.
             QVERIFY(!wizard.isVisible());
             QCOMPARE(f.recorder.callsOf(u"ask"_s).size(), 1);
-            QCOMPARE(f.window->text(u"p_1"_s), u"1234563218"_s);
+            QCOMPARE(f.window->document().text(u"p_1"_s), u"1234563218"_s);
         } else {
             // Stopped on the page: back works, and "Anuluj" hands nothing over.
             if (wizard.currentPage() > 1) {
@@ -215,7 +215,7 @@ private Q_SLOTS:
             }
             QTest::mouseClick(wizard.ButtonAnuluj, Qt::LeftButton);
             QVERIFY(!wizard.isVisible());
-            QCOMPARE(f.window->text(u"p_1"_s), QString());
+            QCOMPARE(f.window->document().text(u"p_1"_s), QString());
         }
     }
 };

@@ -44,7 +44,7 @@ private Q_SLOTS:
         WindowFixture f;
         showPageOf(f, field);
         f.type(field, keys);
-        QCOMPARE(f.window->text(field), result);
+        QCOMPARE(f.window->document().text(field), result);
     }
 
     // A field at its length limit takes a typed character in place of a
@@ -57,7 +57,7 @@ private Q_SLOTS:
         WindowFixture f;
         showPageOf(f, field);
         typeOverTheRowsSelection(f.find<QLineEdit>(field));
-        QCOMPARE(f.window->text(field), result);
+        QCOMPARE(f.window->document().text(field), result);
     }
 
     void backspaceAndEditingKeysWork()
@@ -68,15 +68,15 @@ private Q_SLOTS:
         QTest::keyClick(f.find(u"p_25"_s), Qt::Key_Backspace);
         QTest::keyClick(f.find(u"p_25"_s), Qt::Key_Home);
         QTest::keyClick(f.find(u"p_25"_s), Qt::Key_Delete);
-        QCOMPARE(f.window->text(u"p_25"_s), u"2"_s);
+        QCOMPARE(f.window->document().text(u"p_25"_s), u"2"_s);
     }
 
     // A loaded text longer than the field's limit is kept whole.
     void limitDoesNotCutLoadedText()
     {
         WindowFixture f;
-        f.window->setText(u"p_5"_s, u"201122"_s);
-        QCOMPARE(f.window->text(u"p_5"_s), u"201122"_s);
+        f.window->document().setText(u"p_5"_s, u"201122"_s);
+        QCOMPARE(f.window->document().text(u"p_5"_s), u"201122"_s);
     }
 
     void leavingQuarter_data()
@@ -99,9 +99,9 @@ private Q_SLOTS:
         QFETCH(QString, after);
         QFETCH(QStringList, calls);
         WindowFixture f;
-        f.window->setText(u"p_4"_s, value);
+        f.window->document().setText(u"p_4"_s, value);
         f.leave(u"p_4"_s);
-        QCOMPARE(f.window->text(u"p_4"_s), after);
+        QCOMPARE(f.window->document().text(u"p_4"_s), after);
         QCOMPARE(f.recorder.calls, calls);
         QCOMPARE(QApplication::focusWidget(), f.find(u"p_5"_s)); // the focus goes on
     }
@@ -121,24 +121,24 @@ private Q_SLOTS:
         QFETCH(QString, value);
         WindowFixture f;
         showPageOf(f, field);
-        f.window->setText(field, value);
+        f.window->document().setText(field, value);
         f.find(field)->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(f.find(field), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(f.recorder.calls, QStringList());
-        QCOMPARE(f.window->text(field), value);
+        QCOMPARE(f.window->document().text(field), value);
         QCOMPARE(QApplication::focusWidget(), f.find(field));
     }
 
     void leavingTown()
     {
         WindowFixture f;
-        f.window->setText(u"p_17"_s, u"Łódź"_s);
+        f.window->document().setText(u"p_17"_s, u"Łódź"_s);
         f.leave(u"p_17"_s);
-        QCOMPARE(f.window->text(u"p_19"_s), u"Łódź"_s);
-        f.window->setText(u"p_17"_s, u"Zgierz"_s);
+        QCOMPARE(f.window->document().text(u"p_19"_s), u"Łódź"_s);
+        f.window->document().setText(u"p_17"_s, u"Zgierz"_s);
         f.leave(u"p_17"_s);
-        QCOMPARE(f.window->text(u"p_19"_s), u"Łódź"_s);
+        QCOMPARE(f.window->document().text(u"p_19"_s), u"Łódź"_s);
     }
 
     void leavingRateBase_data()
@@ -165,10 +165,10 @@ private Q_SLOTS:
         QFETCH(QStringList, calls);
         WindowFixture f;
         showPageOf(f, base);
-        f.window->setText(tax, u"7"_s);
+        f.window->document().setText(tax, u"7"_s);
         f.type(base, value);
         QTest::keyClick(f.find(base), Qt::Key_Tab);
-        QCOMPARE(f.window->text(tax), result);
+        QCOMPARE(f.window->document().text(tax), result);
         QCOMPARE(f.recorder.calls, calls);
     }
 
@@ -195,7 +195,7 @@ private Q_SLOTS:
         f.window->findChild<QWidget *>(u"p_75"_s)->setFocus(Qt::BacktabFocusReason);
         QCOMPARE(f.recorder.calls, valid ? QStringList() : QStringList{u"message: Niepawidłowa data."_s});
         QCOMPARE(QApplication::focusWidget(), f.find(valid ? u"p_75"_s : u"p_76"_s));
-        QCOMPARE(f.window->text(u"p_76"_s), value);
+        QCOMPARE(f.window->document().text(u"p_76"_s), value);
     }
 
     void pairs_data()
@@ -218,18 +218,18 @@ private Q_SLOTS:
             showPageOf(f, position + u"_1"_s);
             for (const QString &box : clicks)
                 QTest::mouseClick(f.find(position + box), Qt::LeftButton);
-            QCOMPARE(f.window->isChecked(position + u"_1"_s), tak);
-            QCOMPARE(f.window->isChecked(position + u"_2"_s), nie);
+            QCOMPARE(f.window->document().isChecked(position + u"_1"_s), tak);
+            QCOMPARE(f.window->document().isChecked(position + u"_2"_s), nie);
         }
     }
 
     void pairRuleRunsWhenSetFromCode()
     {
         WindowFixture f;
-        f.window->setChecked(u"p_71_1"_s, true);
-        QVERIFY(!f.window->isChecked(u"p_71_2"_s));
-        f.window->setChecked(u"p_71_2"_s, true);
-        QVERIFY(!f.window->isChecked(u"p_71_1"_s));
+        f.window->document().setChecked(u"p_71_1"_s, true);
+        QVERIFY(!f.window->document().isChecked(u"p_71_2"_s));
+        f.window->document().setChecked(u"p_71_2"_s, true);
+        QVERIFY(!f.window->document().isChecked(u"p_71_1"_s));
     }
 
     void copyButtons_data()
@@ -248,12 +248,12 @@ private Q_SLOTS:
         QFETCH(QStringList, after);
         WindowFixture f;
         showPageOf(f, u"p_60"_s);
-        f.window->setText(u"p_60"_s, u"700"_s);
+        f.window->document().setText(u"p_60"_s, u"700"_s);
         for (int n = 61; n <= 65; ++n)
-            f.window->setText(positionName(n), u"5"_s);
+            f.window->document().setText(positionName(n), u"5"_s);
         f.click(button);
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(f.window->text(positionName(61 + i)), after[i]);
+            QCOMPARE(f.window->document().text(positionName(61 + i)), after[i]);
     }
 
     void copyButtonOfRow61IsHidden()

@@ -46,8 +46,8 @@ private Q_SLOTS:
         {
             WindowFixture f;
             f.fillValidDeclaration();
-            f.window->setIndex(u"p_8"_s, 1);
-            f.window->setText(u"p_20"_s, u"100"_s); // not part of a data file
+            f.window->document().setIndex(u"p_8"_s, 1);
+            f.window->document().setText(u"p_20"_s, u"100"_s); // not part of a data file
             f.recorder.fileNames = {path};
             f.trigger(u"Zapiszdane1"_s);
             QCOMPARE(f.recorder.calls.size(), 2);
@@ -64,17 +64,17 @@ private Q_SLOTS:
         QVERIFY(lines.contains(u"62_Nazwisko=Kowalski"_s));
 
         WindowFixture f;
-        f.window->setText(u"p_5"_s, u"2012"_s);
+        f.window->document().setText(u"p_5"_s, u"2012"_s);
         f.recorder.fileNames = {path};
         f.trigger(u"Wczytajdane1"_s);
         QCOMPARE(f.recorder.calls.size(), 1); // loading is silent
         QVERIFY(f.recorder.calls[0].endsWith(u"/dane|Dane (*.dane)"_s));
-        QCOMPARE(f.window->text(u"p_1"_s), u"1234563218"_s);
-        QCOMPARE(f.window->index(u"p_8"_s), 1);
-        QCOMPARE(f.window->text(u"p_11"_s), u"Łódzkie"_s);
-        QCOMPARE(f.window->text(u"p_72"_s), u"Jan"_s);
-        QCOMPARE(f.window->text(u"p_5"_s), u"2012"_s); // not in a data file
-        QCOMPARE(f.window->text(u"p_76"_s), QString());
+        QCOMPARE(f.window->document().text(u"p_1"_s), u"1234563218"_s);
+        QCOMPARE(f.window->document().index(u"p_8"_s), 1);
+        QCOMPARE(f.window->document().text(u"p_11"_s), u"Łódzkie"_s);
+        QCOMPARE(f.window->document().text(u"p_72"_s), u"Jan"_s);
+        QCOMPARE(f.window->document().text(u"p_5"_s), u"2012"_s); // not in a data file
+        QCOMPARE(f.window->document().text(u"p_76"_s), QString());
         QCOMPARE(f.window->currentPage(), 1);
     }
 
@@ -84,11 +84,11 @@ private Q_SLOTS:
         {
             WindowFixture f;
             f.fillValidDeclaration();
-            f.window->setIndex(u"p_7"_s, 1);
-            f.window->setText(u"p_25"_s, u"100"_s);
-            f.window->setText(u"p_65"_s, u"-3"_s);
-            f.window->setChecked(u"p_67"_s, true);
-            f.window->setChecked(u"p_70_1"_s, true);
+            f.window->document().setIndex(u"p_7"_s, 1);
+            f.window->document().setText(u"p_25"_s, u"100"_s);
+            f.window->document().setText(u"p_65"_s, u"-3"_s);
+            f.window->document().setChecked(u"p_67"_s, true);
+            f.window->document().setChecked(u"p_70_1"_s, true);
             f.recorder.fileNames = {path};
             f.trigger(u"Zapiszdeklaracje1"_s);
             QVERIFY(f.recorder.calls.value(0).endsWith(u"/dane|Deklaracje (*.vat)|vat"_s));
@@ -104,21 +104,21 @@ private Q_SLOTS:
         QVERIFY(lines.contains(u"73_Data=15-10-2011"_s));
 
         WindowFixture f;
-        f.window->setText(u"p_30"_s, u"9"_s); // no value of the old declaration stays
+        f.window->document().setText(u"p_30"_s, u"9"_s); // no value of the old declaration stays
         f.recorder.fileNames = {path};
         f.trigger(u"Wczytajdeklaracje1"_s);
         QVERIFY(f.recorder.calls.value(0).endsWith(u"/dane|Deklaracje (*.vat)"_s));
         QCOMPARE(f.recorder.calls.size(), 1);
-        QCOMPARE(f.window->text(u"p_4"_s), u"3"_s);
-        QCOMPARE(f.window->index(u"p_7"_s), 1);
-        QCOMPARE(f.window->text(u"p_25"_s), u"100"_s);
-        QCOMPARE(f.window->text(u"p_65"_s), u"-3"_s);
-        QCOMPARE(f.window->text(u"p_30"_s), QString());
-        QVERIFY(f.window->isChecked(u"p_67"_s));
-        QVERIFY(f.window->isChecked(u"p_70_1"_s));
-        QVERIFY(!f.window->isChecked(u"p_70_2"_s));
-        QVERIFY(f.window->isChecked(u"p_71_2"_s));
-        QCOMPARE(f.window->text(u"p_76"_s), u"15-10-2011"_s);
+        QCOMPARE(f.window->document().text(u"p_4"_s), u"3"_s);
+        QCOMPARE(f.window->document().index(u"p_7"_s), 1);
+        QCOMPARE(f.window->document().text(u"p_25"_s), u"100"_s);
+        QCOMPARE(f.window->document().text(u"p_65"_s), u"-3"_s);
+        QCOMPARE(f.window->document().text(u"p_30"_s), QString());
+        QVERIFY(f.window->document().isChecked(u"p_67"_s));
+        QVERIFY(f.window->document().isChecked(u"p_70_1"_s));
+        QVERIFY(!f.window->document().isChecked(u"p_70_2"_s));
+        QVERIFY(f.window->document().isChecked(u"p_71_2"_s));
+        QCOMPARE(f.window->document().text(u"p_76"_s), u"15-10-2011"_s);
     }
 
     // Random bytes opened as a file of ours are refused with the box, and the
@@ -144,17 +144,17 @@ private Q_SLOTS:
 
         WindowFixture f;
         f.fillValidDeclaration();
-        f.window->setText(u"p_25"_s, u"700"_s);
-        f.window->setChecked(u"p_70_1"_s, true);
+        f.window->document().setText(u"p_25"_s, u"700"_s);
+        f.window->document().setChecked(u"p_70_1"_s, true);
         f.recorder.fileNames = {path};
         f.trigger(entry);
         QCOMPARE(f.recorder.calls.size(), 2);
         QVERIFY2(f.recorder.calls[1].startsWith(u"error: Plik „"_s + QDir::toNativeSeparators(path) + u"” nie jest"_s),
                  qPrintable(f.recorder.calls[1]));
-        QCOMPARE(f.window->text(u"p_1"_s), u"1234563218"_s);
-        QCOMPARE(f.window->text(u"p_72"_s), u"Jan"_s);
-        QCOMPARE(f.window->text(u"p_25"_s), u"700"_s);
-        QVERIFY(f.window->isChecked(u"p_70_1"_s));
+        QCOMPARE(f.window->document().text(u"p_1"_s), u"1234563218"_s);
+        QCOMPARE(f.window->document().text(u"p_72"_s), u"Jan"_s);
+        QCOMPARE(f.window->document().text(u"p_25"_s), u"700"_s);
+        QVERIFY(f.window->document().isChecked(u"p_70_1"_s));
     }
 
     void savingNeedsNip_data()
@@ -186,7 +186,7 @@ private Q_SLOTS:
         f.fillValidDeclaration();
         f.trigger(entry);
         QCOMPARE(f.recorder.calls.size(), 1); // the dialog only
-        QCOMPARE(f.window->text(u"p_1"_s), u"1234563218"_s);
+        QCOMPARE(f.window->document().text(u"p_1"_s), u"1234563218"_s);
     }
 
     void writeErrorShowsTheBox()
@@ -198,7 +198,7 @@ private Q_SLOTS:
         f.trigger(u"Zapiszdeklaracje1"_s);
         QCOMPARE(f.recorder.calls.value(1), u"error: Unable to write to "_s + path);
         QCOMPARE(f.recorder.calls.size(), 2); // no success message
-        QCOMPARE(f.window->text(u"p_1"_s), u"1234563218"_s);
+        QCOMPARE(f.window->document().text(u"p_1"_s), u"1234563218"_s);
     }
 
     // A conversion error ends "Policz" with the box: what was written stays,
@@ -206,18 +206,18 @@ private Q_SLOTS:
     void conversionErrorDuringCalculation()
     {
         WindowFixture f;
-        f.window->setText(u"p_25"_s, u"100"_s);
-        f.window->setText(u"p_31"_s, u"12x"_s);
+        f.window->document().setText(u"p_25"_s, u"100"_s);
+        f.window->document().setText(u"p_31"_s, u"12x"_s);
         f.clickArea(u"ImageButtonPolicz"_s);
         QCOMPARE(f.recorder.calls, QStringList{u"error: '12x' is not a valid integer value"_s});
-        QCOMPARE(f.window->text(u"p_26"_s), u"5"_s);
-        QCOMPARE(f.window->text(u"p_45"_s), QString());
+        QCOMPARE(f.window->document().text(u"p_26"_s), u"5"_s);
+        QCOMPARE(f.window->document().text(u"p_45"_s), QString());
 
         f.recorder.calls.clear();
-        f.window->setText(u"p_31"_s, u"12"_s);
+        f.window->document().setText(u"p_31"_s, u"12"_s);
         f.trigger(u"Policz2"_s);
         QCOMPARE(f.recorder.calls, QStringList{u"message: Pola zostały wyliczone"_s});
-        QCOMPARE(f.window->text(u"p_45"_s), u"112"_s);
+        QCOMPARE(f.window->document().text(u"p_45"_s), u"112"_s);
         f.clickArea(u"ImageButton2"_s);
         QCOMPARE(f.window->currentPage(), 2);
     }
@@ -226,10 +226,10 @@ private Q_SLOTS:
     {
         WindowFixture f;
         f.clickArea(u"ImageButton3"_s);
-        f.window->setText(u"p_29"_s, u"50"_s);
+        f.window->document().setText(u"p_29"_s, u"50"_s);
         f.clickArea(u"ImageButtonPolicz"_s);
-        QCOMPARE(f.window->text(u"p_30"_s), u"12"_s);
-        QCOMPARE(f.window->text(u"p_46"_s), u"12"_s);
+        QCOMPARE(f.window->document().text(u"p_30"_s), u"12"_s);
+        QCOMPARE(f.window->document().text(u"p_46"_s), u"12"_s);
         QCOMPARE(f.window->currentPage(), 3);
     }
 };

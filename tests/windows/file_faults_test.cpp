@@ -122,7 +122,7 @@ private:
 // The wizard opened over the main window, without blocking.
 struct WizardOver
 {
-    explicit WizardOver(WindowFixture &f) : wizard(*f.window, f.window.get())
+    explicit WizardOver(WindowFixture &f) : wizard(f.window->document(), f.window.get())
     {
         f.window->setWizard([this]() -> QDialog * { return &wizard; });
         wizard.show();
@@ -232,11 +232,11 @@ private Q_SLOTS:
         std::unique_ptr<TFormOpcje> options;
         if (command == u"ButtonSaveDane"_s || command == u"Zakończ"_s) {
             w = std::make_unique<WizardOver>(f);
-            copyPositions(*f.window, w->wizard.fields());
+            copyPositions(f.window->document(), w->wizard.document());
             if (command == u"Zakończ"_s)
                 while (w->wizard.currentPage() != 8)
                     QTest::mouseClick(w->wizard.ButtonNext, Qt::LeftButton);
-            QCOMPARE(w->wizard.fields().text(u"p_1"_s), u"1234563218"_s);
+            QCOMPARE(w->wizard.document().text(u"p_1"_s), u"1234563218"_s);
         } else if (command == u"Opcje"_s) {
             options = std::make_unique<TFormOpcje>(f.window.get());
             options->setSettingsPath(folder + u"/opcje.ini"_s);
@@ -252,7 +252,7 @@ private Q_SLOTS:
             QVERIFY(w->wizard.isVisible());
         if (options)
             QVERIFY(options->isVisible());
-        QCOMPARE(f.window->text(u"p_1"_s), u"1234563218"_s);
+        QCOMPARE(f.window->document().text(u"p_1"_s), u"1234563218"_s);
 
         // Still usable: the same command saves into a folder that takes it.
         const QString good = folder + u"/dobry.vat"_s;
@@ -287,13 +287,13 @@ private Q_SLOTS:
 
         WindowFixture f;
         f.fillValidDeclaration();
-        f.window->setText(u"p_25"_s, u"700"_s);
+        f.window->document().setText(u"p_25"_s, u"700"_s);
         std::unique_ptr<WizardOver> w;
-        FieldAccess *fields = f.window.get();
+        FieldAccess *fields = &f.window->document();
         if (command.startsWith(u"Button"_s)) {
             w = std::make_unique<WizardOver>(f);
-            copyPositions(*f.window, w->wizard.fields());
-            fields = &w->wizard.fields();
+            copyPositions(f.window->document(), w->wizard.document());
+            fields = &w->wizard.document();
         }
         const QStringList before = allTexts(*fields);
 

@@ -34,15 +34,15 @@ private Q_SLOTS:
         QCOMPARE(f.window->minimumWidth(), f.window->maximumWidth());
         QCOMPARE(f.window->currentPage(), 1);
         QCOMPARE(f.shownMarker(), 1);
-        QCOMPARE(f.window->index(u"p_7"_s), 0);
-        QCOMPARE(f.window->index(u"p_8"_s), 0);
-        QCOMPARE(f.window->text(u"p_11"_s), QString());
-        QVERIFY(f.window->isChecked(u"p_70_2"_s));
-        QVERIFY(!f.window->isChecked(u"p_70_1"_s));
-        QVERIFY(f.window->isChecked(u"p_71_2"_s));
-        QVERIFY(!f.window->isChecked(u"p_66"_s));
+        QCOMPARE(f.window->document().index(u"p_7"_s), 0);
+        QCOMPARE(f.window->document().index(u"p_8"_s), 0);
+        QCOMPARE(f.window->document().text(u"p_11"_s), QString());
+        QVERIFY(f.window->document().isChecked(u"p_70_2"_s));
+        QVERIFY(!f.window->document().isChecked(u"p_70_1"_s));
+        QVERIFY(f.window->document().isChecked(u"p_71_2"_s));
+        QVERIFY(!f.window->document().isChecked(u"p_66"_s));
         for (int n = FirstAmount; n <= LastAmount; ++n)
-            QCOMPARE(f.window->text(positionName(n)), QString());
+            QCOMPARE(f.window->document().text(positionName(n)), QString());
     }
 
     // Every position has its control, on its page, with its hint.
@@ -422,7 +422,7 @@ private Q_SLOTS:
     void zakonczClosesAtOnce()
     {
         WindowFixture f;
-        f.window->setText(u"p_20"_s, u"100"_s);
+        f.window->document().setText(u"p_20"_s, u"100"_s);
         f.trigger(u"Zakocz1"_s);
         QVERIFY(!f.window->isVisible());
         QVERIFY(f.recorder.calls.isEmpty());

@@ -35,13 +35,13 @@ TDeklaracja lastQuarter()
 // position, so that a position the command forgets shows.
 void typeSomethingElse(WindowFixture &f)
 {
-    f.window->setText(u"p_1"_s, u"9999999999"_s);
-    f.window->setText(u"p_4"_s, u"2"_s);
-    f.window->setText(u"p_25"_s, u"700"_s);
-    f.window->setText(u"p_47"_s, u"5"_s);
-    f.window->setChecked(u"p_69"_s, true);
-    f.window->setChecked(u"p_71_1"_s, true);
-    f.window->setText(u"p_76"_s, u"01-01-2000"_s);
+    f.window->document().setText(u"p_1"_s, u"9999999999"_s);
+    f.window->document().setText(u"p_4"_s, u"2"_s);
+    f.window->document().setText(u"p_25"_s, u"700"_s);
+    f.window->document().setText(u"p_47"_s, u"5"_s);
+    f.window->document().setChecked(u"p_69"_s, true);
+    f.window->document().setChecked(u"p_71_1"_s, true);
+    f.window->document().setText(u"p_76"_s, u"01-01-2000"_s);
 }
 
 } // namespace
@@ -86,25 +86,25 @@ private Q_SLOTS:
         QVERIFY2(f.recorder.calls[0].startsWith(u"open: "_s), qPrintable(f.recorder.calls[0]));
         QVERIFY(f.recorder.calls[0].endsWith(u"/dane|Deklaracje (*.vat)"_s));
 
-        QCOMPARE(f.window->text(u"p_1"_s), u"1234563218"_s);
-        QCOMPARE(f.window->text(u"p_4"_s), u"1"_s);
-        QCOMPARE(f.window->text(u"p_5"_s), u"2011"_s);
-        QCOMPARE(f.window->text(u"p_6"_s), u"Urząd Skarbowy Łódź-Bałuty"_s);
-        QCOMPARE(f.window->index(u"p_7"_s), 0);
-        QCOMPARE(f.window->index(u"p_8"_s), 1);
-        QCOMPARE(f.window->text(u"p_11"_s), u"Łódzkie"_s);
-        QCOMPARE(f.window->text(u"p_47"_s), u"130"_s);
+        QCOMPARE(f.window->document().text(u"p_1"_s), u"1234563218"_s);
+        QCOMPARE(f.window->document().text(u"p_4"_s), u"1"_s);
+        QCOMPARE(f.window->document().text(u"p_5"_s), u"2011"_s);
+        QCOMPARE(f.window->document().text(u"p_6"_s), u"Urząd Skarbowy Łódź-Bałuty"_s);
+        QCOMPARE(f.window->document().index(u"p_7"_s), 0);
+        QCOMPARE(f.window->document().index(u"p_8"_s), 1);
+        QCOMPARE(f.window->document().text(u"p_11"_s), u"Łódzkie"_s);
+        QCOMPARE(f.window->document().text(u"p_47"_s), u"130"_s);
         for (int n = FirstAmount; n <= LastAmount; ++n)
             if (n != 47)
-                QVERIFY2(f.window->text(positionName(n)).isEmpty(), qPrintable(positionName(n)));
+                QVERIFY2(f.window->document().text(positionName(n)).isEmpty(), qPrintable(positionName(n)));
         for (const QString &box : {u"p_66"_s, u"p_67"_s, u"p_68"_s, u"p_69"_s, u"p_70_1"_s, u"p_71_1"_s})
-            QVERIFY2(!f.window->isChecked(box), qPrintable(box));
-        QVERIFY(f.window->isChecked(u"p_70_2"_s));
-        QVERIFY(f.window->isChecked(u"p_71_2"_s));
-        QCOMPARE(f.window->text(u"p_72"_s), u"Jan"_s);
-        QCOMPARE(f.window->text(u"p_73"_s), u"Kowalski"_s);
-        QCOMPARE(f.window->text(u"p_75"_s), u"42 123 45 67"_s);
-        QCOMPARE(f.window->text(u"p_76"_s), u"15-10-2011"_s); // the platform's today
+            QVERIFY2(!f.window->document().isChecked(box), qPrintable(box));
+        QVERIFY(f.window->document().isChecked(u"p_70_2"_s));
+        QVERIFY(f.window->document().isChecked(u"p_71_2"_s));
+        QCOMPARE(f.window->document().text(u"p_72"_s), u"Jan"_s);
+        QCOMPARE(f.window->document().text(u"p_73"_s), u"Kowalski"_s);
+        QCOMPARE(f.window->document().text(u"p_75"_s), u"42 123 45 67"_s);
+        QCOMPARE(f.window->document().text(u"p_76"_s), u"15-10-2011"_s); // the platform's today
         QCOMPARE(f.window->currentPage(), 3);
         QCOMPARE(readAll(path), saved);
     }
@@ -147,14 +147,14 @@ private Q_SLOTS:
             QVERIFY2(f.recorder.calls[1].startsWith(u"error: "_s) && f.recorder.calls[1].contains(error),
                      qPrintable(f.recorder.calls[1]));
         }
-        QCOMPARE(f.window->text(u"p_1"_s), u"9999999999"_s);
-        QCOMPARE(f.window->text(u"p_4"_s), u"2"_s);
-        QCOMPARE(f.window->text(u"p_25"_s), u"700"_s);
-        QCOMPARE(f.window->text(u"p_47"_s), u"5"_s);
-        QCOMPARE(f.window->text(u"p_72"_s), u"Jan"_s);
-        QVERIFY(f.window->isChecked(u"p_69"_s));
-        QVERIFY(f.window->isChecked(u"p_71_1"_s));
-        QCOMPARE(f.window->text(u"p_76"_s), u"01-01-2000"_s);
+        QCOMPARE(f.window->document().text(u"p_1"_s), u"9999999999"_s);
+        QCOMPARE(f.window->document().text(u"p_4"_s), u"2"_s);
+        QCOMPARE(f.window->document().text(u"p_25"_s), u"700"_s);
+        QCOMPARE(f.window->document().text(u"p_47"_s), u"5"_s);
+        QCOMPARE(f.window->document().text(u"p_72"_s), u"Jan"_s);
+        QVERIFY(f.window->document().isChecked(u"p_69"_s));
+        QVERIFY(f.window->document().isChecked(u"p_71_1"_s));
+        QCOMPARE(f.window->document().text(u"p_76"_s), u"01-01-2000"_s);
     }
 };
 

@@ -79,7 +79,7 @@ private Q_SLOTS:
         compareShown(f, false); // not while typing
         f.leave(u"p_1"_s);
         compareShown(f, warned);
-        QCOMPARE(f.window->text(u"p_1"_s), typed);
+        QCOMPARE(f.window->document().text(u"p_1"_s), typed);
         QVERIFY(f.recorder.calls.isEmpty());
     }
 
@@ -112,7 +112,7 @@ private Q_SLOTS:
         f.trigger(u"PodsumowaniePozostae1"_s);
         f.recorder.fileNames = {dataFileWithNip(m_dir, u"wrong.dane"_s, Wrong)};
         f.trigger(u"Wczytajdane1"_s);
-        QCOMPARE(f.window->text(u"p_1"_s), Wrong);
+        QCOMPARE(f.window->document().text(u"p_1"_s), Wrong);
         compareShown(f, true);
         f.recorder.fileNames = {dataFileWithNip(m_dir, u"right.dane"_s, Right)};
         f.trigger(u"Wczytajdane1"_s);
@@ -124,7 +124,7 @@ private Q_SLOTS:
     void hintsDoNotHideIt()
     {
         WindowFixture f;
-        f.window->setText(u"p_1"_s, Wrong);
+        f.window->document().setText(u"p_1"_s, Wrong);
         QStatusTipEvent tip(u"Wpisz rok."_s);
         QCoreApplication::sendEvent(f.window.get(), &tip);
         compareShown(f, true);
@@ -136,12 +136,12 @@ private Q_SLOTS:
     {
         WindowFixture f;
         f.fillValidDeclaration();
-        f.window->setText(u"p_1"_s, QString());
+        f.window->document().setText(u"p_1"_s, QString());
         f.type(u"p_1"_s, Wrong);
         f.leave(u"p_1"_s);
         compareShown(f, true);
         QStringList findings;
-        QVERIFY(!SprawdzDeklaracje(*f.window, findings));
+        QVERIFY(!SprawdzDeklaracje(f.window->document(), findings));
         QVERIFY(findings.isEmpty());
         const QString path = m_dir.filePath(u"saved.dane"_s);
         f.recorder.fileNames = {path};
@@ -190,7 +190,7 @@ private Q_SLOTS:
     void handedOverByTheWizard()
     {
         WizardFixture f;
-        f.window->setText(u"p_1"_s, Wrong);
+        f.window->document().setText(u"p_1"_s, Wrong);
         compareShown(f, true);
         f.recorder.okCancelAnswers = {false};
         f.next();
@@ -198,7 +198,7 @@ private Q_SLOTS:
         for (int i = 0; i < 6 && f.wizard.isVisible(); ++i)
             f.next();
         QVERIFY(!f.wizard.isVisible());
-        QCOMPARE(f.window->text(u"p_1"_s), Right);
+        QCOMPARE(f.window->document().text(u"p_1"_s), Right);
         compareShown(f, false);
     }
 };

@@ -51,7 +51,7 @@ private Q_SLOTS:
     void init()
     {
         m_f = std::make_unique<WindowFixture>();
-        m_printer = std::make_unique<PagePrinter>(*m_f->window, m_f->window.get());
+        m_printer = std::make_unique<PagePrinter>(m_f->window->document(), m_f->window.get());
         m_printer->setSettingsPath(m_dir.filePath(u"opcje.ini"_s));
         m_f->window->setPagePrinter([this](int page) { m_printer->printPage(page); });
         m_f->fillValidDeclaration();
@@ -96,8 +96,8 @@ private Q_SLOTS:
     {
         QString nip, amount;
         withPreviewOpen([&](QPrintPreviewDialog &) {
-            m_f->window->setText(u"p_1"_s, u"987-654-32-10"_s);
-            m_f->window->setText(u"p_20"_s, u"8888"_s);
+            m_f->window->document().setText(u"p_1"_s, u"987-654-32-10"_s);
+            m_f->window->document().setText(u"p_20"_s, u"8888"_s);
             m_f->trigger(u"Strona11"_s);
             nip = boxText(u"p_1"_s);
             amount = boxText(u"p_20"_s);
@@ -112,7 +112,7 @@ private Q_SLOTS:
     {
         bool dialog = false;
         withPreviewOpen([&](QPrintPreviewDialog &) {
-            m_f->window->setText(u"p_1"_s, QString());
+            m_f->window->document().setText(u"p_1"_s, QString());
             dialog = answerModal(
                 [](QWidget *w) { QTest::mouseClick(w->findChild<QPushButton *>(u"ButtonOk"_s), Qt::LeftButton); },
                 [&] { m_f->trigger(u"Strona11"_s); });

@@ -32,8 +32,8 @@ private Q_SLOTS:
         QList<int> printed;
         f.window->setPagePrinter([&](int page) { printed.append(page); });
         f.fillValidDeclaration();
-        f.window->setText(u"p_6"_s, QString());
-        f.window->setText(u"p_25"_s, u"100"_s);
+        f.window->document().setText(u"p_6"_s, QString());
+        f.window->document().setText(u"p_25"_s, u"100"_s);
 
         QString shown;
         bool wasModal = false;
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QList<int> printed;
         f.window->setPagePrinter([&](int page) { printed.append(page); });
         f.fillValidDeclaration();
-        f.window->setText(u"p_25"_s, u"100"_s);
+        f.window->document().setText(u"p_25"_s, u"100"_s);
         QVERIFY(!answerModal([](QWidget *w) { w->close(); },
                              [&] { f.trigger(u"Strona11"_s); }));
         QCOMPARE(printed, QList<int>{1});
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QList<int> printed;
         f.window->setPagePrinter([&](int page) { printed.append(page); });
         f.fillValidDeclaration();
-        f.window->setText(u"p_1"_s, QString());
+        f.window->document().setText(u"p_1"_s, QString());
         QVERIFY(answerModal([](QWidget *w) { QTest::mouseClick(w->findChild<QPushButton *>(u"ButtonOk"_s), Qt::LeftButton); },
                             [&] { f.clickArea(u"ImageButtonStr1"_s); }));
         QCOMPARE(f.recorder.calls, QStringList{u"message: Wpisz numer NIP!"_s});
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QList<int> printed;
         f.window->setPagePrinter([&](int page) { printed.append(page); });
         f.fillValidDeclaration();
-        f.window->setText(u"p_4"_s, u"1 "_s);
+        f.window->document().setText(u"p_4"_s, u"1 "_s);
         QVERIFY(!answerModal([](QWidget *w) { w->close(); }, [&] { f.clickArea(u"ImageButtonStr1"_s); }));
         QCOMPARE(f.recorder.calls, QStringList{u"error: '1 ' is not a valid integer value"_s});
         QVERIFY(printed.isEmpty());

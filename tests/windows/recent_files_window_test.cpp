@@ -85,13 +85,14 @@ private Q_SLOTS:
         WindowFixture f;
         setRecentFiles({path, pathIn(u"inny.vat"_s)});
         entries(f);
-        bool kept = false;
-        connect(f.window.get(), &TForm1::declarationKeptInFile, this, [&kept] { kept = true; });
         entry(f, 1)->trigger();
+        // A declaration read is now that file's; data only fill its header.
+        const bool kept = !f.window->document().isModified()
+                          && f.window->document().fileName() == QFileInfo(path).absoluteFilePath();
         QCOMPARE(f.recorder.calls, QStringList());
-        QCOMPARE(f.window->text(u"p_1"_s), validDeclaration().text(u"p_1"_s));
+        QCOMPARE(f.window->document().text(u"p_1"_s), validDeclaration().text(u"p_1"_s));
         QCOMPARE(kept, name.endsWith(u".vat"_s));
-        QCOMPARE(f.window->text(u"p_4"_s).isEmpty(), name.endsWith(u".dane"_s)); // the quarter is no data
+        QCOMPARE(f.window->document().text(u"p_4"_s).isEmpty(), name.endsWith(u".dane"_s)); // the quarter is no data
     }
 
     void aFileThatIsGoneIsSaidAndDropped()

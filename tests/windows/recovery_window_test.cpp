@@ -27,10 +27,16 @@ QStringList copiesIn(const QString &folder)
     return QDir(folder).entryList({u"*.vat"_s}, QDir::Files, QDir::Name);
 }
 
+// The declaration on screen is the one in its file: saved or read.
+bool keptInFile(WindowFixture &f)
+{
+    return !f.window->document().isModified() && !f.window->document().fileName().isEmpty();
+}
+
 // Types two amounts on page 2, as the user would.
 void typeAmounts(WindowFixture &f)
 {
-    f.window->ImageButton2Click();
+    f.trigger(u"Podateknaleny1"_s);
     f.type(u"p_20"_s, u"1500"_s);
     f.type(u"p_25"_s, u"2000"_s);
 }
@@ -75,7 +81,7 @@ private Q_SLOTS:
         {
             WindowFixture f;
             RecoveryKeeper keeper(*f.window, folder());
-            f.window->setText(u"p_1"_s, u"5260001246"_s);
+            f.window->document().setText(u"p_1"_s, u"5260001246"_s);
             typeAmounts(f);
             QVERIFY(copiesIn(folder()).isEmpty()); // not while typing
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keeper.copyPath()), Wait);
@@ -96,8 +102,8 @@ private Q_SLOTS:
         QVERIFY2(question.startsWith(u"Znaleziono niezapisaną deklarację"_s), qPrintable(question));
         QVERIFY(question.contains(u"5260001246"_s));
         QVERIFY(question.endsWith(u"Czy ją przywrócić?"_s));
-        QCOMPARE(f.window->text(u"p_20"_s), u"1500"_s);
-        QCOMPARE(f.window->text(u"p_25"_s), u"2000"_s);
+        QCOMPARE(f.window->document().text(u"p_20"_s), u"1500"_s);
+        QCOMPARE(f.window->document().text(u"p_25"_s), u"2000"_s);
         // Restored, not saved: kept, so that a second crash loses nothing.
         QCOMPARE(keeper.copyPath(), copy);
         QVERIFY(QFile::exists(copy));
@@ -120,7 +126,7 @@ private Q_SLOTS:
         f.recorder.yesNoAnswers = {false};
         keeper.offerLeftOver();
         QCOMPARE(f.recorder.callsOf(u"yesno"_s).size(), 1);
-        QCOMPARE(f.window->text(u"p_20"_s), QString());
+        QCOMPARE(f.window->document().text(u"p_20"_s), QString());
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList());
     }
 
@@ -173,14 +179,14 @@ private Q_SLOTS:
         }
         RecoveryKeeper *keeper = startKeepingRecoveryCopies(*f.window, start, folder());
         if (withFile) {
-            QCOMPARE(f.window->text(u"p_1"_s), d.text(u"p_1"_s));
+            QCOMPARE(f.window->document().text(u"p_1"_s), d.text(u"p_1"_s));
             QTest::qWait(RecoveryKeeper::DelayMs + 500);
             QVERIFY(f.recorder.calls.isEmpty());
             QVERIFY(keeper->copyPath().isEmpty()); // the loaded file is no unsaved change
         } else {
             QVERIFY(f.recorder.calls.isEmpty()); // not before the window runs
             QTRY_COMPARE(f.recorder.callsOf(u"yesno"_s).size(), 1);
-            QCOMPARE(f.window->text(u"p_20"_s), u"1500"_s);
+            QCOMPARE(f.window->document().text(u"p_20"_s), u"1500"_s);
             QCOMPARE(keeper->copyPath(), left);
         }
         QVERIFY(QFile::exists(left));
@@ -244,10 +250,9 @@ private Q_SLOTS:
         ZapiszDeklaracje(d, saved);
 
         WindowFixture f;
-        f.window->setText(u"p_1"_s, u"5260001246"_s);
-        f.window->setText(u"p_25"_s, u"1000"_s); // something for Policz to compute
-        QSignalSpy changes(f.window.get(), &TForm1::declarationChanged);
-        QSignalSpy kept(f.window.get(), &TForm1::declarationKeptInFile);
+        f.window->document().setText(u"p_1"_s, u"5260001246"_s);
+        f.window->document().setText(u"p_25"_s, u"1000"_s); // something for Policz to compute
+        QSignalSpy changes(&f.window->document(), &TDeklaracja::positionChanged);
         const bool saving = command.startsWith(u"Zapisz"_s);
         f.recorder.fileNames = {saving ? QDir(folder()).filePath(u"nowy"_s) : saved};
         if (command == u"type"_s)
@@ -255,14 +260,13 @@ private Q_SLOTS:
         else
             f.trigger(command);
         QCOMPARE(!changes.isEmpty(), changed);
-        QCOMPARE(kept.size(), inFile ? 1 : 0);
+        QCOMPARE(keptInFile(f), inFile);
     }
 
     void wizardsSaveMakesTheDeclarationTheFiles()
     {
         WizardFixture f;
-        QSignalSpy changes(f.window.get(), &TForm1::declarationChanged);
-        QSignalSpy kept(f.window.get(), &TForm1::declarationKeptInFile);
+        QSignalSpy changes(&f.window->document(), &TDeklaracja::positionChanged);
         f.next();
         f.typeInto(u"p_1"_s, u"5260001246"_s);
         QVERIFY(changes.isEmpty()); // the wizard's own fields
@@ -272,7 +276,7 @@ private Q_SLOTS:
             f.next();
         QVERIFY(!f.wizard.isVisible());
         QVERIFY(!changes.isEmpty()); // handed over
-        QCOMPARE(kept.size(), 1);
+        QVERIFY(keptInFile(f));
     }
 };
 

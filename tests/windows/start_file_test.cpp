@@ -101,14 +101,14 @@ private Q_SLOTS:
             writeAll(path, content);
 
         WindowFixture f;
-        f.window->setText(u"p_1"_s, u"9999999999"_s);
-        f.window->setText(u"p_20"_s, u"7"_s);
+        f.window->document().setText(u"p_1"_s, u"9999999999"_s);
+        f.window->document().setText(u"p_20"_s, u"7"_s);
         const StartArguments start = parseStartArguments({path});
         QCOMPARE(start.kind, Kind::OpenFile);
         QCOMPARE(openStartFile(*f.window, start.path), loaded);
 
-        QCOMPARE(f.window->text(u"p_1"_s), p_1);
-        QCOMPARE(f.window->text(u"p_20"_s), p_20);
+        QCOMPARE(f.window->document().text(u"p_1"_s), p_1);
+        QCOMPARE(f.window->document().text(u"p_20"_s), p_20);
         if (error.isEmpty()) {
             QCOMPARE(f.recorder.calls, QStringList{});
         } else {
@@ -123,9 +123,9 @@ private Q_SLOTS:
         const QString path = m_dir.filePath(u"folder.vat"_s);
         QVERIFY(QDir().mkpath(path));
         WindowFixture f;
-        f.window->setText(u"p_1"_s, u"9999999999"_s);
+        f.window->document().setText(u"p_1"_s, u"9999999999"_s);
         QVERIFY(!openStartFile(*f.window, path));
-        QCOMPARE(f.window->text(u"p_1"_s), u"9999999999"_s);
+        QCOMPARE(f.window->document().text(u"p_1"_s), u"9999999999"_s);
         QCOMPARE(f.recorder.callsOf(u"error"_s).size(), 1);
     }
 };

@@ -27,7 +27,7 @@ namespace {
 void tickEveryQuestion(WizardFixture &f)
 {
     for (const QString &q : WizardQuestionNames)
-        f.wizard.fields().setChecked(q, true);
+        f.wizard.document().setChecked(q, true);
 }
 
 void goTo(WizardFixture &f, int page)

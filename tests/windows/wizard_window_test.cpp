@@ -67,8 +67,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, save);
         WizardFixture f;
-        f.window->setText(u"p_30"_s, u"77"_s); // an earlier entry, overwritten
-        f.window->setText(u"p_9"_s, u"stara nazwa"_s);
+        f.window->document().setText(u"p_30"_s, u"77"_s); // an earlier entry, overwritten
+        f.window->document().setText(u"p_9"_s, u"stara nazwa"_s);
         const QString path = m_dir.filePath(save ? u"saved.vat"_s : u"unsaved.vat"_s);
         f.recorder.okCancelAnswers = {save};
         f.recorder.fileNames = {path};
@@ -101,14 +101,14 @@ private Q_SLOTS:
 
         QVERIFY(!f.wizard.isVisible());
         QCOMPARE(f.recorder.callsOf(u"ask"_s), QStringList{u"Zapis deklaracji|Czy chcesz zapisać tą deklarację?"_s});
-        QCOMPARE(f.window->text(u"p_1"_s), u"1234563218"_s);
-        QCOMPARE(f.window->text(u"p_9"_s), u"Firma"_s);
-        QCOMPARE(f.window->text(u"p_26"_s), u"500"_s);
-        QCOMPARE(f.window->text(u"p_30"_s), QString());
-        QCOMPARE(f.window->text(u"p_59"_s), u"100"_s);
-        QCOMPARE(f.window->text(u"p_58"_s), QString());
-        QCOMPARE(f.window->index(u"p_7"_s), 1);
-        QCOMPARE(f.window->text(u"p_76"_s), u"15-10-2011"_s);
+        QCOMPARE(f.window->document().text(u"p_1"_s), u"1234563218"_s);
+        QCOMPARE(f.window->document().text(u"p_9"_s), u"Firma"_s);
+        QCOMPARE(f.window->document().text(u"p_26"_s), u"500"_s);
+        QCOMPARE(f.window->document().text(u"p_30"_s), QString());
+        QCOMPARE(f.window->document().text(u"p_59"_s), u"100"_s);
+        QCOMPARE(f.window->document().text(u"p_58"_s), QString());
+        QCOMPARE(f.window->document().index(u"p_7"_s), 1);
+        QCOMPARE(f.window->document().text(u"p_76"_s), u"15-10-2011"_s);
         QCOMPARE(QFile::exists(path), save);
         QCOMPARE(f.recorder.callsOf(u"message"_s),
                  save ? QStringList{u"Deklaracja została zapisana"_s} : QStringList{});
@@ -123,13 +123,13 @@ private Q_SLOTS:
     void cancelHandsNothingOver()
     {
         WizardFixture f;
-        f.window->setText(u"p_9"_s, u"stara nazwa"_s);
+        f.window->document().setText(u"p_9"_s, u"stara nazwa"_s);
         f.next();
         f.typeInto(u"p_9"_s, u"Firma"_s);
         f.typeInto(u"p_1"_s, u"1"_s);
         QTest::mouseClick(f.wizard.ButtonAnuluj, Qt::LeftButton);
         QVERIFY(!f.wizard.isVisible());
-        QCOMPARE(f.window->text(u"p_9"_s), u"stara nazwa"_s);
+        QCOMPARE(f.window->document().text(u"p_9"_s), u"stara nazwa"_s);
         QVERIFY(f.recorder.calls.isEmpty());
     }
 
@@ -188,7 +188,7 @@ private Q_SLOTS:
         for (const auto &[name, checked] :
              {std::pair{u"CB1"_s, true}, {u"CB3"_s, false}, {u"CB8"_s, true}, {u"p_70_2"_s, true},
               {u"p_70_1"_s, false}, {u"p_71_2"_s, true}, {u"p_66"_s, false}})
-            QCOMPARE(f.wizard.fields().isChecked(name), checked);
+            QCOMPARE(f.wizard.document().isChecked(name), checked);
         QVERIFY(f.wizard.RadioP_7_1->isChecked());
         QVERIFY(!f.wizard.LabelPath->isVisible());
     }

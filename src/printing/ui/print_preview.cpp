@@ -8,7 +8,7 @@
 #include "printing/print_job.h"
 #include "printing/ui/preview_tool_bar.h"
 #include "printing/ui/preview_window_size.h"
-#include "windows/position_changes.h"
+#include "declaration/declaration.h"
 
 #include <QEventLoop>
 #include <QPrintPreviewDialog>
@@ -32,16 +32,16 @@ void recompose(QPrintPreviewDialog &preview)
 
 } // namespace
 
-PagePrinter::PagePrinter(FieldAccess &fields, QWidget *parent)
+PagePrinter::PagePrinter(TDeklaracja &declaration, QWidget *parent)
     : QObject(parent)
-    , m_fields(fields)
+    , m_fields(declaration)
     , m_parent(parent)
     , m_settingsPath(printSettingsPath())
 {
     m_recompose.setSingleShot(true);
     m_recompose.setInterval(RecomposeDelayMs);
     connect(&m_recompose, &QTimer::timeout, this, &PagePrinter::recomposeOpenPreviews);
-    watchPositions(parent, this, [this] { declarationChanged(); });
+    connect(&declaration, &TDeklaracja::positionChanged, this, &PagePrinter::declarationChanged);
 }
 
 PagePrinter::~PagePrinter()

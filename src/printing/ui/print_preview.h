@@ -9,7 +9,7 @@
 
 #include <array>
 
-class FieldAccess;
+class TDeklaracja;
 class PrintJob;
 class QPrintPreviewDialog;
 class QWidget;
@@ -38,10 +38,10 @@ class PagePrinter : public QObject
     Q_OBJECT
 
 public:
-    // `fields` is the declaration the pages are filled from (the main
-    // window); it and `parent` must outlive every preview. The changes of
-    // the positions' controls below `parent` recompose an open preview.
-    PagePrinter(FieldAccess &fields, QWidget *parent);
+    // `declaration` is what the pages are filled from (the main window's);
+    // it and `parent` must outlive every preview. Its changes recompose an
+    // open preview.
+    PagePrinter(TDeklaracja &declaration, QWidget *parent);
     ~PagePrinter() override;
 
     // opcje.ini beside the program, unless a test points elsewhere.
@@ -67,7 +67,7 @@ private:
     PageComposition &composition(int page);
     void recomposeOpenPreviews();
 
-    FieldAccess &m_fields;
+    TDeklaracja &m_fields;
     QPointer<QWidget> m_parent;
     QString m_settingsPath;
     std::array<QPointer<QPrintPreviewDialog>, 2> m_previews;

@@ -4,6 +4,8 @@
 #include "declaration/entry_rules.h"
 #include "declaration/positions.h"
 #include "files/declaration_file.h"
+#include "files/document_files.h"
+#include "windows/document_binder.h"
 #include "wizard/ui/wizard_pages.h"
 #include "wizard/wizard_files.h"
 #include "wizard/wizard_record.h"
@@ -37,7 +39,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QStringList FieldsWithExitRule = {u"p_4"_s, u"p_25"_s, u"p_27"_s, u"p_29"_s, u"p_56"_s, u"p_57"_s};
-const QStringList RefundBoxes = {u"p_70_1"_s, u"p_70_2"_s, u"p_71_1"_s, u"p_71_2"_s};
 
 QStringList extraNames()
 {
@@ -56,10 +57,9 @@ std::pair<int, int> previousQuarter(const QDate &today)
 
 } // namespace
 
-TFormKreator::TFormKreator(FieldAccess &mainWindow, QWidget *parent)
+TFormKreator::TFormKreator(TDeklaracja &mainDocument, QWidget *parent)
     : QDialog(parent)
-    , m_mainWindow(mainWindow)
-    , m_fields(this, extraNames())
+    , m_mainDocument(mainDocument)
 {
     setObjectName(u"FormKreator"_s);
     setWindowTitle(u"Kreator"_s);
@@ -113,10 +113,9 @@ void TFormKreator::buildPages()
     RadioP_7_1 = findChild<QRadioButton *>(u"RadioP_7_1"_s);
     RadioP_7_2 = findChild<QRadioButton *>(u"RadioP_7_2"_s);
 
+    m_binder = new DocumentBinder(this, m_document, extraNames());
     // The purpose is the radio pair: "Nowa deklaracja" is entry 0.
-    m_fields.mapChoice(
-        u"p_7"_s, [this] { return RadioP_7_2->isChecked() ? 1 : 0; },
-        [this](int index) { (index != 0 ? RadioP_7_2 : RadioP_7_1)->setChecked(true); });
+    m_binder->bindChoiceToButtons(u"p_7"_s, {RadioP_7_1, RadioP_7_2});
 }
 
 void TFormKreator::connectRules()
@@ -142,28 +141,23 @@ void TFormKreator::connectRules()
     for (const WizardCopyButton &c : wizardCopyButtons()) {
         connect(findChild<QPushButton *>(c.copy.name), &QPushButton::clicked, this, [this, &c] {
             leaveField();
-            runCommand(this, [&] { copyWizardSurplus(m_fields, c); });
+            runCommand(this, [&] { copyWizardSurplus(m_document, c); });
         });
     }
-
-    // A click rule runs whenever the mark changes, also when another rule
-    // changed it.
-    for (const QString &name : RefundBoxes)
-        m_fields.onMarkChanged(name, [this, name](bool checked) {
-            runCommand(this, [&] { refundBoxChanged(m_fields, name, checked); });
-        });
+    // The click rules of the Tak/Nie boxes are the wizard declaration's own:
+    // they run whenever a mark changes, also when another rule changed it.
 
     for (const Position &p : positions())
         if (const std::optional<KeyRule> rule = wizardKeyRule(p.name))
-            guardEntry(qobject_cast<QLineEdit *>(m_fields.control(p.name)), *rule);
+            guardEntry(qobject_cast<QLineEdit *>(m_binder->control(p.name)), *rule);
     m_exits = new FieldExits(this);
     for (const QString &name : FieldsWithExitRule)
-        m_exits->onExit(m_fields.control(name), [this, name] { runExitRule(name); });
+        m_exits->onExit(m_binder->control(name), [this, name] { runExitRule(name); });
 
     // A NIP read from a file is checked at once; emptied on opening, its
     // warning goes.
     auto *nipWarning = findChild<NipWarning *>(u"NipWarning"_s);
-    m_fields.onTextSet(u"p_1"_s, [nipWarning] { nipWarning->check(); });
+    m_binder->onProgramChange(u"p_1"_s, [nipWarning] { nipWarning->check(); });
 }
 
 // ---- opening -------------------------------------------------------------
@@ -181,31 +175,31 @@ void TFormKreator::FormShow()
     m_exits->forgetField();
     for (const Position &p : positions())
         if (p.holdsText())
-            m_fields.setText(p.name, QString());
-    m_fields.setText(CashRegistersTyped, QString());
+            m_document.setText(p.name, QString());
+    m_document.setText(CashRegistersTyped, QString());
     for (const Position &p : positions())
         if (p.kind == PositionKind::CheckMark || p.kind == PositionKind::YesNoBox)
-            m_fields.setChecked(p.name, false);
+            m_document.setChecked(p.name, false);
     for (const QString &q : WizardQuestionNames)
-        m_fields.setChecked(q, false);
-    m_fields.setIndex(u"p_8"_s, 0);
-    m_fields.setChecked(u"p_70_1"_s, false);
-    m_fields.setChecked(u"p_70_2"_s, true);
-    m_fields.setChecked(u"p_71_1"_s, false);
-    m_fields.setChecked(u"p_71_2"_s, true);
-    m_fields.setChecked(u"CB1"_s, true);
-    m_fields.setChecked(u"CB8"_s, true);
-    RadioP_7_1->setChecked(true);
+        m_document.setChecked(q, false);
+    m_document.setIndex(u"p_8"_s, 0);
+    m_document.setChecked(u"p_70_1"_s, false);
+    m_document.setChecked(u"p_70_2"_s, true);
+    m_document.setChecked(u"p_71_1"_s, false);
+    m_document.setChecked(u"p_71_2"_s, true);
+    m_document.setChecked(u"CB1"_s, true);
+    m_document.setChecked(u"CB8"_s, true);
+    m_document.setIndex(u"p_7"_s, 0);
     LabelCaptionPath->hide();
     LabelPath->hide();
     LabelPath->clear();
     applyState(WizardState{});
 
     const QDate today = platform().today();
-    m_fields.setText(u"p_76"_s, today.toString(u"dd-MM-yyyy"_s));
+    m_document.setText(u"p_76"_s, today.toString(u"dd-MM-yyyy"_s));
     const auto [quarter, year] = previousQuarter(today);
-    m_fields.setText(u"p_4"_s, QString::number(quarter));
-    m_fields.setText(u"p_5"_s, QString::number(year));
+    m_document.setText(u"p_4"_s, QString::number(quarter));
+    m_document.setText(u"p_5"_s, QString::number(year));
 }
 
 // ---- navigation ----------------------------------------------------------
@@ -228,7 +222,7 @@ void TFormKreator::showPage(int page)
     case 4: TabSheet4Show(); break;
     case 6: TabSheet6Show(); break;
     case 7: TabSheet7Show(); break;
-    case 9: runCommand(this, [this] { TabSheet9Show(m_fields); }); break;
+    case 9: runCommand(this, [this] { TabSheet9Show(m_document); }); break;
     }
     PageControl1->setCurrentIndex(page - 1);
 }
@@ -238,7 +232,7 @@ void TFormKreator::ButtonNextClick()
     leaveField();
     runCommand(this, [this] {
         WizardState state = m_state;
-        const NextOutcome outcome = wizardNext(state, m_fields);
+        const NextOutcome outcome = wizardNext(state, m_document);
         applyState(state);
         if (outcome == NextOutcome::Finish)
             ZakonczKreator();
@@ -249,7 +243,7 @@ void TFormKreator::ButtonLastClick()
 {
     leaveField();
     WizardState state = m_state;
-    wizardBack(state, questionsOf(m_fields));
+    wizardBack(state, questionsOf(m_document));
     applyState(state);
 }
 
@@ -285,7 +279,7 @@ QLabel *headerOf(QWidget *page, int n)
 
 void TFormKreator::TabSheet4Show()
 {
-    const WizardQuestions q = questionsOf(m_fields);
+    const WizardQuestions q = questionsOf(m_document);
     QWidget *page = PageControl1->widget(3);
     headerOf(page, 4)->setText(page4Caption(q));
     // Stacked directly below the header, each shown group below the last.
@@ -302,7 +296,7 @@ void TFormKreator::TabSheet4Show()
 
 void TFormKreator::TabSheet6Show()
 {
-    const WizardQuestions q = questionsOf(m_fields);
+    const WizardQuestions q = questionsOf(m_document);
     QWidget *page = PageControl1->widget(5);
     headerOf(page, 6)->setText(page6Caption(q));
     placeGroups(page, page6Groups(q));
@@ -310,24 +304,23 @@ void TFormKreator::TabSheet6Show()
 
 void TFormKreator::TabSheet7Show()
 {
-    placeGroups(PageControl1->widget(6), page7Groups(questionsOf(m_fields)));
+    placeGroups(PageControl1->widget(6), page7Groups(questionsOf(m_document)));
 }
 
 // ---- finishing -----------------------------------------------------------
 
 bool TFormKreator::ZakonczKreator()
 {
-    if (!hasNipOrSay(this, m_fields))
+    if (!hasNipOrSay(this, m_document))
         return false;
     // Every position, empty ones too, so that the main window holds exactly
     // the wizard's declaration; p_7 comes from the radio pair.
-    copyPositions(m_fields, m_mainWindow);
+    m_mainDocument.takePositions(m_document);
     if (platform().askOkCancel(this, u"Zapis deklaracji"_s, u"Czy chcesz zapisać tą deklarację?"_s)) {
         // A failed save leaves the wizard open, the declaration handed over.
-        if (saveWithDialog(this, DeclarationFilter, u"vat"_s,
-                           [this](const QString &path) { ZapiszDeklaracje(m_mainWindow, path); },
-                           u"Deklaracja została zapisana"_s))
-            Q_EMIT declarationSaved();
+        saveWithDialog(this, DeclarationFilter, u"vat"_s,
+                       [this](const QString &path) { saveDocument(m_mainDocument, path); },
+                       u"Deklaracja została zapisana"_s, RecentFile::Leave);
     }
     accept();
     return true;
@@ -342,7 +335,7 @@ void TFormKreator::ButtonLoadClick()
         openWithDialog(this, DeclarationFilter, [this](const QString &path) {
             // Read first: a file that is refused leaves the path of the
             // declaration read before on show.
-            WczytajDeklaracjeKreator(m_fields, path);
+            WczytajDeklaracjeKreator(m_document, path);
             LabelPath->setText(QDir::toNativeSeparators(path));
             LabelCaptionPath->show();
             LabelPath->show();
@@ -354,7 +347,7 @@ void TFormKreator::ButtonLoadDaneClick()
 {
     leaveField();
     runCommand(this, [this] {
-        openWithDialog(this, DataFilter, [this](const QString &path) { WczytajDaneKreator(m_fields, path); });
+        openWithDialog(this, DataFilter, [this](const QString &path) { WczytajDaneKreator(m_document, path); });
     });
 }
 
@@ -362,9 +355,9 @@ void TFormKreator::ButtonSaveDaneClick()
 {
     leaveField();
     runCommand(this, [this] {
-        if (hasNipOrSay(this, m_fields))
+        if (hasNipOrSay(this, m_document))
             saveWithDialog(this, DataFilter, u"dane"_s,
-                           [this](const QString &path) { ZapiszDaneKreator(m_fields, path); },
+                           [this](const QString &path) { ZapiszDaneKreator(m_document, path); },
                            u"Dane zostały zapisane"_s);
     });
 }
@@ -374,16 +367,16 @@ void TFormKreator::ButtonSaveDaneClick()
 void TFormKreator::runExitRule(const QString &name)
 {
     if (name == u"p_4"_s) {
-        leaveQuarter(this, m_fields);
+        leaveQuarter(this, m_document);
         return;
     }
     runCommand(this, [&] {
         if (name == u"p_56"_s) {
-            p_56Exit(m_fields);
+            p_56Exit(m_document);
         } else if (name == u"p_57"_s) {
-            p_57Exit(m_fields);
+            p_57Exit(m_document);
         } else if (const RateRow *row = rateRowOfBase(name)) {
-            fillRateRowTax(m_fields, *row);
+            fillRateRowTax(m_document, *row);
         }
     });
 }

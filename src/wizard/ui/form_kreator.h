@@ -1,11 +1,11 @@
 #pragma once
 
-#include "declaration/field_access.h"
 #include "wizard/wizard_navigation.h"
-#include "windows/widget_fields.h"
+#include "wizard/wizard_record.h"
 
 #include <QDialog>
 
+class DocumentBinder;
 class FieldExits;
 class QLabel;
 class QLineEdit;
@@ -16,19 +16,19 @@ class QStackedWidget;
 // The wizard: a modal window of nine pages that leads through one
 // declaration, shows only the pages and groups the user's answers call for,
 // computes at fixed steps, and hands the declaration to the main window (and
-// may save it). It holds a complete set of fields named like the main
-// window's; its rules are the core's, run on its own controls.
+// may save it). Its controls, named like the main window's, show a
+// declaration of its own (WizardDeclaration), on which the core's rules run.
 class TFormKreator : public QDialog
 {
     Q_OBJECT
 
 public:
-    // `mainWindow` receives the declaration when the wizard finishes; it
+    // `mainDocument` receives the declaration when the wizard finishes; it
     // must outlive the wizard.
-    TFormKreator(FieldAccess &mainWindow, QWidget *parent = nullptr);
+    TFormKreator(TDeklaracja &mainDocument, QWidget *parent = nullptr);
 
-    // The wizard's fields by name, as the rules and the hand-over reach them.
-    WidgetFields &fields() { return m_fields; }
+    // The wizard's own declaration, which its controls show.
+    WizardDeclaration &document() { return m_document; }
     int currentPage() const { return m_state.page; }
 
     QStackedWidget *PageControl1 = nullptr;
@@ -39,10 +39,6 @@ public:
     QLabel *LabelPath = nullptr;
     QRadioButton *RadioP_7_1 = nullptr;
     QRadioButton *RadioP_7_2 = nullptr;
-
-Q_SIGNALS:
-    // The finished declaration was saved through the main window.
-    void declarationSaved();
 
 public Q_SLOTS:
     void ButtonNextClick();
@@ -74,8 +70,9 @@ private:
     // A button acts only after the rule of the field the user is leaving.
     void leaveField();
 
-    FieldAccess &m_mainWindow;
-    WidgetFields m_fields;
+    TDeklaracja &m_mainDocument;
+    WizardDeclaration m_document;
+    DocumentBinder *m_binder = nullptr;
     WizardState m_state;
     FieldExits *m_exits = nullptr;
 };

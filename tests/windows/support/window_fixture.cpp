@@ -90,7 +90,7 @@ void WindowFixture::type(const QString &name, const QString &keys) const
 
 void WindowFixture::fillValidDeclaration() const
 {
-    copyPositions(validDeclaration(), *window);
+    copyPositions(validDeclaration(), window->document());
 }
 
 int WindowFixture::shownMarker() const

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-WizardFixture::WizardFixture() : wizard(*window, window.get())
+WizardFixture::WizardFixture() : wizard(window->document(), window.get())
 {
     window->setWizard([this]() -> QDialog * { return &wizard; });
     window->wizard();

@@ -25,7 +25,7 @@ struct WizardFixture : WindowFixture
     void typeInto(const QString &name, const QString &keys);
     // Ticks or unticks a box as a click would.
     void mark(const QString &name, bool checked);
-    QString text(const QString &name) { return wizard.fields().text(name); }
+    QString text(const QString &name) { return wizard.document().text(name); }
 
     TFormKreator wizard;
 };

@@ -74,8 +74,9 @@ void TDeklaracja::setModified(bool modified)
 
 void TDeklaracja::changed(const QString &name)
 {
-    Q_EMIT positionChanged(name);
+    // Modified first, so that whoever hears of the change finds it so.
     setModified(true);
+    Q_EMIT positionChanged(name);
 }
 
 void TDeklaracja::takePositions(const TDeklaracja &source)

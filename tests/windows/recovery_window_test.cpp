@@ -130,6 +130,56 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList());
     }
 
+    // A restored copy is this program's from then on: after a second crash
+    // there is one copy, with the work done since, offered once; declined,
+    // it does not come back.
+    void restoredCopyIsAdoptedThroughASecondCrash()
+    {
+        const QString left = leaveCopyBehind();
+        {
+            WindowFixture f;
+            RecoveryKeeper keeper(*f.window, folder());
+            f.recorder.yesNoAnswers = {true};
+            keeper.offerLeftOver();
+            QCOMPARE(keeper.copyPath(), left);
+            QVERIFY(f.window->document().isModified()); // unsaved work, with no file
+            QVERIFY(f.window->document().fileName().isEmpty());
+            f.type(u"p_9"_s, u"Po awarii"_s);
+            QTRY_COMPARE_WITH_TIMEOUT(readCopy(left).text(u"p_9"_s), u"Po awarii"_s, Wait);
+            QCOMPARE(copiesIn(folder()), QStringList{QFileInfo(left).fileName()});
+            // Ends here without saving, as a crash would.
+        }
+        {
+            WindowFixture f;
+            RecoveryKeeper keeper(*f.window, folder());
+            f.recorder.yesNoAnswers = {false};
+            keeper.offerLeftOver();
+            QCOMPARE(f.recorder.callsOf(u"yesno"_s).size(), 1);
+            QVERIFY(copiesIn(folder()).isEmpty());
+        }
+        WindowFixture f;
+        RecoveryKeeper keeper(*f.window, folder());
+        keeper.offerLeftOver();
+        QVERIFY(f.recorder.calls.isEmpty());
+    }
+
+    // Only a modified declaration is kept: one read from a file and left as
+    // it was leaves no copy.
+    void unmodifiedDeclarationLeavesNoCopy()
+    {
+        const QString file = QDir(folder()).filePath(u"plik.vat"_s);
+        TDeklaracja d = validDeclaration();
+        d.setText(u"p_20"_s, u"1500"_s);
+        ZapiszDeklaracje(d, file);
+        WindowFixture f;
+        RecoveryKeeper keeper(*f.window, folder());
+        QVERIFY(f.window->openFile(file));
+        QTest::qWait(RecoveryKeeper::DelayMs + 500);
+        QCOMPARE(copiesIn(folder()), QStringList{u"plik.vat"_s});
+        f.type(u"p_9"_s, u"F"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keeper.copyPath()), Wait);
+    }
+
     // Two programs at once: each keeps its own copy and never offers or
     // removes the other's.
     void secondProgramLeavesTheFirstsCopyAlone()

@@ -7,16 +7,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Where no box of either page lies: on page 1 right of the NIP, on page 2
-// left of its first totals; and at the foot of the left column, as far apart
+// below its first totals, clear of their line; and at the foot of the left column, as far apart
 // as the boxes allow.
 constexpr QPoint TopMark1(336, 48);
-constexpr QPoint TopMark2(48, 48);
+constexpr QPoint TopMark2(48, 100);
 constexpr QPoint BottomMark(48, 1008);
 
 // The notes stand in the left column where the page has no box: below the
 // amounts of page 1's first column, above those of page 2.
 constexpr int NotesTop1 = 520;
-constexpr int NotesTop2 = 96;
+constexpr int NotesTop2 = 140;
 
 std::vector<TextBox> outlines(int page)
 {

@@ -232,7 +232,7 @@ private Q_SLOTS:
     // and keeps the scale of both pages; page 1's settings stay as printed.
     void pageTwoSheet()
     {
-        const CalibrationMarks marks2{QPointF(9 / MmPerPoint, 8 / MmPerPoint), QPoint(48, 48), QPoint(48, 1008), 2};
+        const CalibrationMarks marks2{QPointF(9 / MmPerPoint, 8 / MmPerPoint), QPoint(48, 100), QPoint(48, 1008), 2};
         PrintSettings printedWith{true, 10, -5, 1.02};
         printedWith.shiftX2 = 4;
         printedWith.shiftY2 = 6;

@@ -184,16 +184,19 @@ TFormOpcje::TFormOpcje(QWidget *parent)
 
     describeControl(CheckWydrukNaOrg, withoutMnemonic(CheckWydrukNaOrg->text()),
                     u"Drukuje sam tekst, bez rysunku formularza, przesunięty i przeskalowany"_s);
+    // How a shift is typed, for the tooltip and a screen reader alike.
+    const QString typing = u"; np. -11 albo 3,5, zaokrąglane do całych punktów, od -200 do 200; "
+                           "96 punktów to cal"_s;
     describeControl(EditX, u"Przesunięcie wydruku w poziomie (X) w punktach"_s,
-                    u"Liczba dodatnia przesuwa w prawo, ujemna w lewo; 96 punktów to cal"_s);
+                    u"Liczba dodatnia przesuwa w prawo, ujemna w lewo"_s + typing);
     describeControl(EditY, u"Przesunięcie wydruku w pionie (Y) w punktach"_s,
-                    u"Liczba dodatnia przesuwa w dół, ujemna w górę; 96 punktów to cal"_s);
+                    u"Liczba dodatnia przesuwa w dół, ujemna w górę"_s + typing);
     describeControl(EditWsp, u"Skalowanie w pionie (Y)"_s,
                     u"1 to brak skalowania; 1,01 rozciąga wydruk w pionie o jeden procent; od 0,5 do 1,5"_s);
     describeControl(EditX2, u"Strona 2: przesunięcie wydruku w poziomie (X) w punktach"_s,
-                    u"Puste pole: jak strona 1"_s);
+                    u"Puste pole: jak strona 1"_s + typing);
     describeControl(EditY2, u"Strona 2: przesunięcie wydruku w pionie (Y) w punktach"_s,
-                    u"Puste pole: jak strona 1"_s);
+                    u"Puste pole: jak strona 1"_s + typing);
     describeControl(ButtonOK, u"OK, zapisz opcje wydruku"_s);
     describeControl(ButtonAnuluj, u"Anuluj, zamknij bez zapisywania"_s);
     describeControl(Image1, u"Rysunek: arkusz A4 ze strzałkami przesunięcia X, Y i skalowania"_s);
@@ -206,8 +209,7 @@ TFormOpcje::TFormOpcje(QWidget *parent)
                     "program wylicza przesunięcia strony 2."_s);
     ButtonTestSheet2->setToolTip(ButtonTestSheet2->accessibleDescription());
     for (QLineEdit *e : {EditX, EditY, EditX2, EditY2})
-        e->setToolTip(u"Liczba punktów, np. -11 albo 3,5 (zaokrąglana do całych punktów), "
-                      "od -200 do 200; 1 pkt to 1/96 cala."_s);
+        e->setToolTip(e->accessibleDescription());
 
     m_calibration = new CalibrationDialog(this);
     connect(m_calibration, &CalibrationDialog::settingsComputed, this,

@@ -279,6 +279,16 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
     insertLine(at, line);
 }
 
+void IniDocument::removeKey(const QString &section, const QString &key)
+{
+    for (auto range = findSection(section); range; range = findSection(section)) {
+        const auto existing = findKey(*range, key);
+        if (!existing)
+            return;
+        m_lines.remove(*existing);
+    }
+}
+
 QByteArray IniDocument::toBytes() const
 {
     QByteArray out;

@@ -42,6 +42,8 @@ public:
     // or adds the section at the end of the document. The value must be one
     // that Windows-1250 holds and that has no line break (see encodable()).
     void setValue(const QString &section, const QString &key, const QString &value);
+    // Drops every line of the key in its section; nothing when there is none.
+    void removeKey(const QString &section, const QString &key);
 
     QByteArray toBytes() const;
     // Writes the whole document at once; on any failure throws WriteError and

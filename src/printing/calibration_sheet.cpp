@@ -6,14 +6,21 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Where no box of page 1 lies: right of the NIP, and at the foot of the
-// left column, as far apart as the boxes allow.
-constexpr QPoint TopMark(336, 48);
+// Where no box of either page lies: on page 1 right of the NIP, on page 2
+// below its first totals, clear of their line; and at the foot of the left column, as far apart
+// as the boxes allow.
+constexpr QPoint TopMark1(336, 48);
+constexpr QPoint TopMark2(48, 100);
 constexpr QPoint BottomMark(48, 1008);
 
-std::vector<TextBox> outlines()
+// The notes stand in the left column where the page has no box: below the
+// amounts of page 1's first column, above those of page 2.
+constexpr int NotesTop1 = 520;
+constexpr int NotesTop2 = 140;
+
+std::vector<TextBox> outlines(int page)
 {
-    std::vector<TextBox> boxes = page1Boxes();
+    std::vector<TextBox> boxes = page == 2 ? page2Boxes() : page1Boxes();
     for (TextBox &box : boxes)
         box.outlined = true;
     return boxes;
@@ -32,19 +39,23 @@ TextBox note(const QString &name, int top, int height, const QString &text)
 
 } // namespace
 
-CalibrationSheet::CalibrationSheet(const PrintSettings &printedWith)
-    : PageComposition(1, Page1MarginsMm, Artwork{nullptr, {0, 0}, 0, 0, false}, outlines())
+CalibrationSheet::CalibrationSheet(const PrintSettings &printedWith, int page)
+    : PageComposition(page == 2 ? 2 : 1, page == 2 ? Page2MarginsMm : Page1MarginsMm,
+                      Artwork{nullptr, {0, 0}, 0, 0, false}, outlines(page))
 {
     const CalibrationMarks marks = calibrationMarks();
-    addMark({{TopMark.x(), TopMark.y()}, markLabel(u"Górny"_s, intendedMillimetres(marks, TopMark))});
+    addMark({{marks.top.x(), marks.top.y()}, markLabel(u"Górny"_s, intendedMillimetres(marks, marks.top))});
     addMark({{BottomMark.x(), BottomMark.y()},
              markLabel(u"Dolny"_s, intendedMillimetres(marks, BottomMark))});
 
-    const PrintSettingsTexts shown = printSettingsTextsOf(printedWith);
-    addBox(note(u"title"_s, 520, 18, u"Lorqa: wydruk próbny"_s));
-    addBox(note(u"settings"_s, 545, 18,
+    const PrintSettings own = printedWith.forPage(pageNumber());
+    const PrintSettingsTexts shown = printSettingsTextsOf(own);
+    const int top = pageNumber() == 2 ? NotesTop2 : NotesTop1;
+    addBox(note(u"title"_s, top, 18,
+                pageNumber() == 2 ? u"Lorqa: wydruk próbny strony 2"_s : u"Lorqa: wydruk próbny"_s));
+    addBox(note(u"settings"_s, top + 25, 18,
                 u"X = %1 pkt, Y = %2 pkt, skalowanie %3"_s.arg(shown.x, shown.y, shown.scale)));
-    addBox(note(u"instructions"_s, 580, 140,
+    addBox(note(u"instructions"_s, top + 60, 140,
                 u"Połóż arkusz na formularzu i obejrzyj go pod światło: ramki powinny leżeć "
                 "w polach formularza. Zmierz linijką, ile milimetrów od lewej i od górnej "
                 "krawędzi kartki leżą środki obu krzyżyków, i wpisz te odległości w oknie, "
@@ -53,5 +64,5 @@ CalibrationSheet::CalibrationSheet(const PrintSettings &printedWith)
 
 CalibrationMarks CalibrationSheet::calibrationMarks() const
 {
-    return {bandOrigin(), TopMark, BottomMark};
+    return {bandOrigin(), pageNumber() == 2 ? TopMark2 : TopMark1, BottomMark, pageNumber()};
 }

@@ -2,10 +2,12 @@
 
 #include "printing/page_composition.h"
 
-// Page 1's boxes at their design places, and its margins; the test sheet
-// outlines the same boxes.
+// Each page's boxes at their design places, and its margins; the test sheet
+// of a page outlines the same boxes.
 std::vector<TextBox> page1Boxes();
 inline constexpr QMarginsF Page1MarginsMm(10, 8, 9, 7);
+std::vector<TextBox> page2Boxes();
+inline constexpr QMarginsF Page2MarginsMm(9, 8, 10, 7);
 
 // Page 1 of the printed form: NIP, period, tax office, purpose, kind of
 // taxpayer, name and address, and positions 20 to 44.

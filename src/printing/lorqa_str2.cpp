@@ -5,8 +5,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
 // One row per box: name, anchor, Left, Top, Width, Height, alignment, font.
 std::vector<TextBox> page2Boxes()
 {
@@ -50,10 +48,8 @@ std::vector<TextBox> page2Boxes()
     };
 }
 
-} // namespace
-
 Tlorqa_str2::Tlorqa_str2()
-    : PageComposition(2, QMarginsF(9, 8, 10, 7),
+    : PageComposition(2, Page2MarginsMm,
                       Artwork{nullptr, {0, 0}, 725, 1063}, page2Boxes())
 {
     setDrawing(drawFormPage2(*this));

@@ -80,11 +80,13 @@ void PageComposition::ZastosujOpcjeWydruku(const PrintSettings &settings)
     // and the restore with the wrong one; start again from the design layout.
     PrzywrocPolozenia();
 
+    // Page 2 may be fed differently, so it has a shift of its own.
+    const PrintSettings own = settings.forPage(m_pageNumber);
     QRImageFormularz.visible = false;
     for (Placement *p : elements()) {
         KolejkaPolozen.enqueue(p->left);
         KolejkaPolozen.enqueue(p->top);
-        const QPoint placed = placedOnForm({p->left, p->top}, settings);
+        const QPoint placed = placedOnForm({p->left, p->top}, own);
         p->left = placed.x();
         p->top = placed.y();
     }

@@ -92,7 +92,8 @@ public:
     const TextBox *box(const QString &name) const;
 
     // Shifts and scales every element for printing onto a pre-printed form,
-    // with the settings of opcje.ini; the old positions go into
+    // with the settings of opcje.ini (page 2 with its own shift, when it has
+    // one); the old positions go into
     // KolejkaPolozen. Nothing happens when the settings ask for the whole form.
     void ZastosujOpcjeWydruku(const PrintSettings &settings);
     // Puts every element back and the artwork on; nothing when not shifted.

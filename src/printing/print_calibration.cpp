@@ -1,5 +1,7 @@
 #include "printing/print_calibration.h"
 
+#include "files/print_setting_entry.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -33,17 +35,24 @@ bool onSheet(QPointF points)
     return mm.x() >= 0 && mm.x() <= SheetWidthMm && mm.y() >= 0 && mm.y() <= SheetHeightMm;
 }
 
-QString scaleText(double scale)
+// With four decimals at most, a decimal comma, no trailing zeros.
+QString fourDecimals(double scale)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = locale.toString(scale, 'f', 4);
-    const QString point = locale.decimalPoint();
-    while (text.contains(point) && text.endsWith(u'0'))
+    QString text = QString::number(scale, 'f', 4);
+    while (text.contains(u'.') && text.endsWith(u'0'))
         text.chop(1);
-    if (text.endsWith(point))
-        text.chop(point.size());
-    return text;
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text.replace(u'.', u',');
+}
+
+QString limitsProblem(const PrintSettings &s)
+{
+    if (std::abs(s.shiftX) > MaxShiftPoints || std::abs(s.shiftY) > MaxShiftPoints || !(s.scaleY >= MinScale)
+        || !(s.scaleY <= MaxScale))
+        return u"Ustawienia wydruku próbnego wykraczają poza granice okna Opcje: przesunięcia od -%1 do %1 pkt, "
+               "skalowanie od 0,5 do 1,5."_s.arg(MaxShiftPoints);
+    return {};
 }
 
 struct Measurement
@@ -78,8 +87,11 @@ QString millimetresText(double millimetres)
 
 QString testSheetProblem(const CalibrationMarks &marks, const PrintSettings &printedWith)
 {
-    const QPointF top = onPaper(marks, marks.top, printedWith);
-    const QPointF bottom = onPaper(marks, marks.bottom, printedWith);
+    const PrintSettings printed = printedWith.forPage(marks.page);
+    if (QString problem = limitsProblem(printed); !problem.isEmpty())
+        return problem;
+    const QPointF top = onPaper(marks, marks.top, printed);
+    const QPointF bottom = onPaper(marks, marks.bottom, printed);
     if (!onSheet(top) || !onSheet(bottom) || !(bottom.y() > top.y()))
         return u"Przy wpisanych ustawieniach krzyżyki wydruku próbnego nie zmieszczą się na "
                "kartce jeden nad drugim. Wpisz przesunięcia 0 i skalowanie 1, a potem wydrukuj "
@@ -91,7 +103,10 @@ CalibrationResult calibrate(const CalibrationMarks &marks, const PrintSettings &
                             const MeasuredMarks &measured)
 {
     CalibrationResult result;
+    result.texts = printSettingsTextsOf(printedWith);
     result.error = testSheetProblem(marks, printedWith);
+    const PrintSettings printed = printedWith.forPage(marks.page);
+    const bool ownScale = marks.page != 2;
     if (!result.error.isEmpty())
         return result;
 
@@ -130,8 +145,8 @@ CalibrationResult calibrate(const CalibrationMarks &marks, const PrintSettings &
 
     // Where the sheet put the marks, and what the printer made of that: a
     // shift across, and a stretch and shift down the sheet.
-    const QPointF printedTop = onPaper(marks, marks.top, printedWith);
-    const QPointF printedBottom = onPaper(marks, marks.bottom, printedWith);
+    const QPointF printedTop = onPaper(marks, marks.top, printed);
+    const QPointF printedBottom = onPaper(marks, marks.bottom, printed);
     const double stretch = (measuredBottom.y() - measuredTop.y()) / (printedBottom.y() - printedTop.y());
     if (stretch < 1 / MostStretch || stretch > MostStretch) {
         result.error = u"Odległość między krzyżykami zmierzona na kartce różni się od wydrukowanej "
@@ -155,13 +170,15 @@ CalibrationResult calibrate(const CalibrationMarks &marks, const PrintSettings &
     double bestMiss = std::numeric_limits<double>::infinity();
     QString bestScale;
     double bestShiftY = 0;
-    for (int step = 0; step <= 2 * ScaleCandidates; ++step) {
+    // Page 2's sheet keeps the scale of both pages: one candidate.
+    for (int step = 0; step <= (ownScale ? 2 * ScaleCandidates : 0); ++step) {
         // 0, -1, +1, -2, +2 ...: on a tie the scale nearest the exact one wins.
         const int k = (step + 1) / 2 * (step % 2 ? -1 : 1);
-        const QString text = scaleText(std::round(exactScale / ScaleStep + k) * ScaleStep);
+        const QString text = ownScale ? fourDecimals(std::round(exactScale / ScaleStep + k) * ScaleStep)
+                                      : scaleText(printed.scaleY);
         PrintSettings trial;
         trial.onForm = true;
-        trial.scaleY = printSettingsOf({true, u"0"_s, u"0"_s, text}).scaleY;
+        trial.scaleY = ownScale ? printSettingsOf({true, u"0"_s, u"0"_s, text}).scaleY : printed.scaleY;
         const int scaledTop = placedOnForm(marks.top, trial).y();
         const int scaledBottom = placedOnForm(marks.bottom, trial).y();
         const double middle = ((wantedTop - scaledTop) + (wantedBottom - scaledBottom)) / 2;
@@ -176,9 +193,23 @@ CalibrationResult calibrate(const CalibrationMarks &marks, const PrintSettings &
         }
     }
 
+    PrintSettings computed = printedWith;
+    if (ownScale) {
+        computed.shiftX = static_cast<qint64>(shiftX);
+        computed.shiftY = static_cast<qint64>(bestShiftY);
+        computed.scaleY = printSettingsOf({true, u"0"_s, u"0"_s, bestScale}).scaleY;
+    } else {
+        computed.shiftX2 = static_cast<qint64>(shiftX);
+        computed.shiftY2 = static_cast<qint64>(bestShiftY);
+    }
+    if (!limitsProblem(computed.forPage(marks.page)).isEmpty()) {
+        result.error = u"Z pomiarów wychodzą ustawienia poza granicami okna Opcje (przesunięcia od -%1 do "
+                       "%1 pkt, skalowanie od 0,5 do 1,5): sprawdź pomiary."_s.arg(MaxShiftPoints);
+        return result;
+    }
+    result.texts = printSettingsTextsOf(computed);
+    if (ownScale)
+        result.texts.scale = bestScale;
     result.texts.onForm = true;
-    result.texts.x = QString::number(static_cast<qint64>(shiftX));
-    result.texts.y = QString::number(static_cast<qint64>(bestShiftY));
-    result.texts.scale = bestScale;
     return result;
 }

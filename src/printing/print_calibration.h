@@ -19,6 +19,7 @@ struct CalibrationMarks
     QPointF bandOrigin;  // the band's corner from the paper's corner, layout points
     QPoint top;          // the upper mark's centre from the band's corner, layout points
     QPoint bottom;       // the lower one
+    int page = 1;        // the page whose sheet carries them, and whose shift it measures
 };
 
 // Where a mark belongs on the paper, in millimetres from its left and top
@@ -30,9 +31,10 @@ QPointF intendedMillimetres(const CalibrationMarks &marks, QPoint mark);
 std::optional<double> parseMillimetres(const QString &text);
 QString millimetresText(double millimetres);
 
-// A sheet whose marks would not both fall on an A4 sheet, the upper one
-// above the lower, cannot be measured: the reason in Polish, or the empty
-// text when the sheet can be printed with these settings.
+// A sheet printed with settings beyond the limits of "Opcje", or whose marks
+// would not both fall on an A4 sheet, the upper one above the lower, cannot
+// be measured: the reason in Polish, or the empty text when the sheet can be
+// printed with these settings.
 QString testSheetProblem(const CalibrationMarks &marks, const PrintSettings &printedWith);
 
 // The four measurements as typed, in millimetres from the paper's edges.
@@ -47,7 +49,9 @@ struct MeasuredMarks
 struct CalibrationResult
 {
     QString error;             // why nothing could be computed; empty when computed
-    PrintSettingsTexts texts;  // the settings for the dialog's fields (with onForm set)
+    // The settings for the dialog's fields (with onForm set). For page 2's
+    // sheet only x2 and y2 are computed; the rest are as printed.
+    PrintSettingsTexts texts;
 };
 
 // The settings that undo what the printer did to a sheet printed with
@@ -55,6 +59,8 @@ struct CalibrationResult
 // taken as one straight-line map from the two marks. The arithmetic inverts
 // placedOnForm, truncation included: of the scales written with four decimals
 // near the exact one, the one is taken whose truncated tops, with the best
-// whole shift, bring both marks nearest to where they belong.
+// whole shift, bring both marks nearest to where they belong. Page 2 has no
+// scale of its own: its sheet keeps the scale it was printed with and gives
+// page 2's shift. Settings beyond the limits of "Opcje" are refused.
 CalibrationResult calibrate(const CalibrationMarks &marks, const PrintSettings &printedWith,
                             const MeasuredMarks &measured);

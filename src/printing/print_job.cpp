@@ -29,7 +29,8 @@ void PrintJob::applySettings(const PrintSettings &settings)
 {
     if (settings.onForm)
         qCInfo(lorqaPrinting) << "onto a pre-printed form, text only: X" << settings.shiftX << "Y"
-                              << settings.shiftY << "scale" << settings.scaleY;
+                              << settings.shiftY << "scale" << settings.scaleY << "page 2: X"
+                              << settings.forPage(2).shiftX << "Y" << settings.forPage(2).shiftY;
     else
         qCInfo(lorqaPrinting) << "the whole form, with its drawing";
     for (PageComposition *page : m_pages)

@@ -92,6 +92,11 @@ void showHelpMenuEntry(Platform &platform, const HelpMenuEntry &entry)
         platform.startHelp(entry.command);
 }
 
+void showPrintingOnFormHelp(Platform &platform)
+{
+    platform.startHelp(PrintingOnFormHelp);
+}
+
 void showContextHelp(Platform &platform, int helpContext)
 {
     platform.showHelpContext(ApplicationHelpFile, helpContext);

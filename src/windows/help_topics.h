@@ -56,6 +56,12 @@ void showHelpTopic(Platform &platform, int context, const QString &pageReference
 // A menu entry of "Pomoc", on either kind of system.
 void showHelpMenuEntry(Platform &platform, const HelpMenuEntry &entry);
 
+// The help section on printing onto a pre-printed form, which F1 opens in
+// "Opcje" and in the test sheet's measurement window: our own section, with
+// no context of the WinHelp file, so the same on every system.
+inline const QString PrintingOnFormHelp = QStringLiteral("hh lorqak(6).chm::/oprogramie.htm#formularz");
+void showPrintingOnFormHelp(Platform &platform);
+
 // F1 on a control with that help context: the WinHelp file shows it, on
 // every system.
 void showContextHelp(Platform &platform, int helpContext);

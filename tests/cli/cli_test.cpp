@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -193,6 +194,56 @@ private Q_SLOTS:
         QVERIFY(info.waitForFinished(30000));
         QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
                     .contains(QRegularExpression(u"Pages:\\s+%1\\n"_s.arg(pages))));
+    }
+
+    // --options honours page 2's own shift: every word of page 1 moves by
+    // EditX/EditY, every word of page 2 by EditX2/EditY2, against the same
+    // sheets printed onto the form unshifted.
+    void pdfOptionsShiftEachPage()
+    {
+        const auto printed = [this](const QByteArray &settings, const QString &name) {
+            const QString ini = path(name + u".ini"_s);
+            QFile f(ini);
+            f.open(QIODevice::WriteOnly);
+            f.write(settings);
+            f.close();
+            const QString out = path(name + u".pdf"_s);
+            QFile::remove(out);
+            const Run r = cli({u"pdf"_s, example(u"deklaracja-zwrot.vat"_s), out, u"--options"_s, ini});
+            QProcess text;
+            text.start(u"pdftotext"_s, {u"-bbox"_s, out, u"-"_s});
+            text.waitForFinished(60000);
+            QList<std::pair<int, QPointF>> words; // page, top-left in PDF points
+            static const QRegularExpression pageOrWord(
+                uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)")re"_s);
+            int page = 0;
+            for (const auto &m : pageOrWord.globalMatch(QString::fromUtf8(text.readAllStandardOutput()))) {
+                if (m.captured(0).startsWith(u"<page"_s))
+                    ++page;
+                else
+                    words.append({page, QPointF(m.captured(1).toDouble(), m.captured(2).toDouble())});
+            }
+            return std::pair{r.exitCode, words};
+        };
+        const auto [plainCode, plain] = printed("[Wydruk]\r\nCheckWydrukNaOrg=1\r\n", u"plain"_s);
+        const auto [shiftedCode, shifted] = printed(
+            "[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=12\r\nEditY=-8\r\nEditWsp=1\r\nEditX2=-20\r\nEditY2=40\r\n",
+            u"shifted"_s);
+        QCOMPARE(plainCode, 0);
+        QCOMPARE(shiftedCode, 0);
+        QCOMPARE(shifted.size(), plain.size());
+        QSet<int> pages;
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            const int page = plain[i].first;
+            pages.insert(page);
+            QCOMPARE(shifted[i].first, page);
+            // Layout points are 1/96 inch, PDF points 1/72.
+            const QPointF expected = (page == 1 ? QPointF(12, -8) : QPointF(-20, 40)) * 0.75;
+            const QPointF moved = shifted[i].second - plain[i].second;
+            QVERIFY2(qAbs(moved.x() - expected.x()) < 0.1 && qAbs(moved.y() - expected.y()) < 0.1,
+                     qPrintable(u"word %1 on page %2 moved by %3, %4"_s.arg(i).arg(page).arg(moved.x()).arg(moved.y())));
+        }
+        QCOMPARE(pages, (QSet<int>{1, 2}));
     }
 
     void pdfWrongArguments_data()

@@ -202,6 +202,48 @@ private Q_SLOTS:
         QVERIFY2(qAbs(landedBottom.y() - intended(m_marks.bottom).y()) <= 1, qPrintable(where));
     }
 
+    // Page 2's sheet: page 2's boxes outlined, printed with page 2's own
+    // shift, which it states; none of its words lies in a box.
+    void pageTwoSheet()
+    {
+        PrintSettings settings{true, 10, -5, 1.0};
+        settings.shiftX2 = -20;
+        settings.shiftY2 = 30;
+        CalibrationSheet sheet(settings, 2);
+        QCOMPARE(sheet.pageNumber(), 2);
+        QCOMPARE(sheet.calibrationMarks().page, 2);
+        for (const TextBox &box : page2Boxes()) {
+            const TextBox *outline = sheet.box(box.name);
+            QVERIFY2(outline && outline->outlined && outline->at == box.at, qPrintable(box.name));
+        }
+        QCOMPARE(sheet.box(u"settings"_s)->text, u"X = -20 pkt, Y = 30 pkt, skalowanie 1"_s);
+
+        const QString path = m_dir.filePath(u"page2.pdf"_s);
+        {
+            const TDeklaracja nothing;
+            PrintJob job({&sheet}, nothing, settings);
+            QPdfWriter writer(path);
+            job.paint(writer);
+        }
+        const QList<PdfWord> words = pdfWords(path);
+        QVERIFY(joined(words).contains(u"strony 2"_s));
+        bool markFound = false;
+        for (const PdfWord &w : words) {
+            for (const TextBox &box : page2Boxes())
+                QVERIFY2(!paperRect(sheet, box.name).translated(-20, 30).intersects(w.rect),
+                         qPrintable(u"%1 in %2"_s.arg(w.text, box.name)));
+            if (w.text == u"Górny"_s) {
+                // Beside its cross, moved by page 2's shift.
+                const QPointF expected = sheet.bandOrigin() + QPointF(sheet.calibrationMarks().top)
+                                         + QPointF(-20, 30) + m_labelOffset;
+                QVERIFY2((w.rect.topLeft() - expected).manhattanLength() < 1,
+                         qPrintable(u"%1, %2"_s.arg(w.rect.left()).arg(w.rect.top())));
+                markFound = true;
+            }
+        }
+        QVERIFY(markFound);
+    }
+
     // The sheet states the settings it was printed with.
     void statesItsSettings()
     {

@@ -4,6 +4,7 @@
 #include "printing/print_job.h"
 #include "support/printing_fixtures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPdfWriter>
@@ -228,6 +229,60 @@ private Q_SLOTS:
             const double ink = inkedShare(p.path, page);
             QVERIFY2(ink >= 0 && ink < 0.03, qPrintable(u"page %1: %2 inked"_s.arg(page).arg(ink)));
         }
+    }
+
+    // Each page with its own shift, read back from the PDF: p_24 of page 1
+    // (designed at 360, 635 from the band), p_56 of page 2 (551, 449 from the
+    // band) and p_45 of page 2 (395, 64 from the paper), all right-aligned in
+    // boxes 158 wide. An opcje.ini without page 2's keys prints page 2 with
+    // page 1's shift, as before.
+    void eachPageItsOwnShift_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QPoint>("p24");   // page 1, from the band's corner
+        QTest::addColumn<QPoint>("p56");   // page 2, from the band's corner
+        QTest::addColumn<QPoint>("p45");   // page 2, from the paper's corner
+        const QByteArray older = "[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1,02\r\n";
+        // 635 × 1.02 = 647.7, 449 × 1.02 = 457.98, 64 × 1.02 = 65.28; truncated.
+        QTest::newRow("older file: page 1's shift on both")
+            << older << QPoint(370, 642) << QPoint(561, 452) << QPoint(405, 60);
+        QTest::newRow("page 2's own shift")
+            << older + "EditX2=-20\r\nEditY2=30\r\n" << QPoint(370, 642) << QPoint(531, 487) << QPoint(375, 95);
+        QTest::newRow("page 2's own X only")
+            << older + "EditX2=-20\r\n" << QPoint(370, 642) << QPoint(531, 452) << QPoint(375, 60);
+        QTest::newRow("older file with a decimal shift: 0, as before")
+            << QByteArray("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=-11,4\r\nEditY=7\r\nEditWsp=1\r\n")
+            << QPoint(360, 642) << QPoint(551, 456) << QPoint(395, 71);
+        QTest::newRow("older file, scale with a full stop")
+            << QByteArray("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=0\r\nEditY=0\r\nEditWsp=1.02\r\n")
+            << QPoint(360, 647) << QPoint(551, 457) << QPoint(395, 65);
+    }
+    void eachPageItsOwnShift()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QPoint, p24);
+        QFETCH(QPoint, p56);
+        QFETCH(QPoint, p45);
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(u"opcje.ini"_s));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(file);
+        ini.close();
+        Printout p;
+        p.print(fullDeclaration(), readPrintSettings(ini.fileName()));
+        const auto check = [&](int page, const QString &box, QPointF origin, QPoint at) {
+            const QRectF expected(origin + QPointF(at), QSizeF(158, 18));
+            const QList<PdfWord> found = wordsIn(p.words, page, expected.adjusted(-2, -2, 2, 2));
+            QVERIFY2(found.size() == 1, qPrintable(u"%1 on page %2: %3 words"_s.arg(box).arg(page).arg(found.size())));
+            QCOMPARE(found.first().text, fullDeclaration().text(box));
+            QVERIFY2(qAbs(found.first().rect.right() - expected.right()) < 1.0,
+                     qPrintable(u"%1 ends at %2, expected %3"_s.arg(box).arg(found.first().rect.right()).arg(expected.right())));
+            QVERIFY2(qAbs(found.first().rect.top() - expected.top()) < 1.5,
+                     qPrintable(u"%1 at %2, expected %3"_s.arg(box).arg(found.first().rect.top()).arg(expected.top())));
+        };
+        check(1, u"p_24"_s, p.str1.bandOrigin(), p24);
+        check(2, u"p_56"_s, p.str2.bandOrigin(), p56);
+        check(2, u"p_45"_s, QPointF(), p45);
     }
 
     // The whole form: the artwork fills the sheet, and the boxes are back at

@@ -89,24 +89,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<PrintSettings>("settings");
         QTest::addColumn<bool>("measurable");
-        QTest::newRow("nothing set") << PrintSettings{true, 0, 0, 1.0} << true;
-        QTest::newRow("earlier settings") << PrintSettings{true, 10, -5, 1.02} << true;
-        QTest::newRow("scale 0") << PrintSettings{true, 0, 0, 0.0} << false;
-        QTest::newRow("negative scale") << PrintSettings{true, 0, 0, -1.0} << false;
-        QTest::newRow("shifted off the sheet") << PrintSettings{true, 2000, 0, 1.0} << false;
-        QTest::newRow("stretched off the sheet") << PrintSettings{true, 0, 0, 1.2} << false;
-        QTest::newRow("beyond any sheet") << PrintSettings{true, std::numeric_limits<qint64>::max(), 0, 1e30} << false;
+        QTest::addColumn<bool>("beyondLimits");  // the limits of "Opcje", before the sheet is looked at
+        QTest::newRow("nothing set") << PrintSettings{true, 0, 0, 1.0} << true << false;
+        QTest::newRow("earlier settings") << PrintSettings{true, 10, -5, 1.02} << true << false;
+        QTest::newRow("at the limits") << PrintSettings{true, 200, 200, 0.5} << true << false;
+        QTest::newRow("scale 0") << PrintSettings{true, 0, 0, 0.0} << false << true;
+        QTest::newRow("negative scale") << PrintSettings{true, 0, 0, -1.0} << false << true;
+        QTest::newRow("shift beyond the limit") << PrintSettings{true, 201, 0, 1.0} << false << true;
+        QTest::newRow("shifted off the sheet") << PrintSettings{true, 2000, 0, 1.0} << false << true;
+        QTest::newRow("stretched off the sheet") << PrintSettings{true, 0, 0, 1.2} << false << false;
+        QTest::newRow("beyond any sheet") << PrintSettings{true, std::numeric_limits<qint64>::max(), 0, 1e30}
+                                          << false << true;
     }
     void sheetThatCannotBeMeasured()
     {
         QFETCH(PrintSettings, settings);
         QFETCH(bool, measurable);
+        QFETCH(bool, beyondLimits);
         const QString problem = testSheetProblem(Marks, settings);
         QCOMPARE(problem.isEmpty(), measurable);
         if (!measurable) {
-            QCOMPARE(problem, u"Przy wpisanych ustawieniach krzyżyki wydruku próbnego nie zmieszczą się "
-                              "na kartce jeden nad drugim. Wpisz przesunięcia 0 i skalowanie 1, a potem "
-                              "wydrukuj arkusz ponownie."_s);
+            QCOMPARE(problem, beyondLimits
+                                  ? u"Ustawienia wydruku próbnego wykraczają poza granice okna Opcje: przesunięcia "
+                                    "od -200 do 200 pkt, skalowanie od 0,5 do 1,5."_s
+                                  : u"Przy wpisanych ustawieniach krzyżyki wydruku próbnego nie zmieszczą się "
+                                    "na kartce jeden nad drugim. Wpisz przesunięcia 0 i skalowanie 1, a potem "
+                                    "wydrukuj arkusz ponownie."_s);
             QCOMPARE(calibrate(Marks, settings, measuredAs(printed(Marks.top, {}), printed(Marks.bottom, {})))
                          .error,
                      problem);
@@ -198,16 +206,56 @@ private Q_SLOTS:
         }
     }
 
-    // The scale is written with the user's decimal separator, so that the
-    // print flow reads it back.
-    void scaleInTheUsersNotation()
+    // The scale is written with a decimal comma whatever the locale, as
+    // "Opcje" shows it; the print flow reads either separator.
+    void scaleWithADecimalComma()
     {
         const auto stretched = [](QPointF p) { return QPointF(p.x(), p.y() * 1.01); };
         const MeasuredMarks measured = measuredAs(stretched(printed(Marks.top, {})), stretched(printed(Marks.bottom, {})));
         QCOMPARE(calibrate(Marks, {true, 0, 0, 1.0}, measured).texts.scale, u"0,9901"_s);
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(calibrate(Marks, {true, 0, 0, 1.0}, measured).texts.scale, u"0.9901"_s);
+        QCOMPARE(calibrate(Marks, {true, 0, 0, 1.0}, measured).texts.scale, u"0,9901"_s);
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    }
+
+    // Measurements that call for settings beyond the limits of "Opcje" are
+    // refused, not handed over: a printer 60 mm off is a wrong measurement.
+    void resultBeyondTheLimits()
+    {
+        const auto far = [](QPointF p) { return QPointF(p.x() + 60 / MmPerPoint, p.y()); };
+        const CalibrationResult result =
+            calibrate(Marks, {true, 0, 0, 1.0}, measuredAs(far(printed(Marks.top, {})), far(printed(Marks.bottom, {}))));
+        QVERIFY2(result.error.contains(u"poza granicami okna Opcje"_s), qPrintable(result.error));
+    }
+
+    // Page 2's sheet, printed with page 2's own shift, gives page 2's shift
+    // and keeps the scale of both pages; page 1's settings stay as printed.
+    void pageTwoSheet()
+    {
+        const CalibrationMarks marks2{QPointF(9 / MmPerPoint, 8 / MmPerPoint), QPoint(48, 100), QPoint(48, 1008), 2};
+        PrintSettings printedWith{true, 10, -5, 1.02};
+        printedWith.shiftX2 = 4;
+        printedWith.shiftY2 = 6;
+        // The printer squeezes both pages as the scale 1,02 makes up for,
+        // and moves page 2 by 3 mm right and 2 mm down.
+        const auto printer = [](QPointF p) { return QPointF(p.x() + 3 / MmPerPoint, p.y() / 1.02 + 2 / MmPerPoint); };
+        const auto onPaper = [&](QPoint mark) {
+            return printer(marks2.bandOrigin + QPointF(placedOnForm(mark, printedWith.forPage(2))));
+        };
+        const CalibrationResult result = calibrate(marks2, printedWith, measuredAs(onPaper(marks2.top), onPaper(marks2.bottom)));
+        QCOMPARE(result.error, QString());
+        QCOMPARE(result.texts.x2, u"-11"_s);  // 3 mm is 11.3 points
+        QCOMPARE((QStringList{result.texts.x, result.texts.y, result.texts.scale}),
+                 (QStringList{u"10"_s, u"-5"_s, u"1,02"_s}));
+        // Printed with the result, both marks land where they belong.
+        PrintSettings computed = printedWith;
+        computed.shiftX2 = result.texts.x2.toLongLong();
+        computed.shiftY2 = result.texts.y2.toLongLong();
+        for (QPoint mark : {marks2.top, marks2.bottom}) {
+            const QPointF landed = printer(marks2.bandOrigin + QPointF(placedOnForm(mark, computed.forPage(2))));
+            const QPointF off = landed - (marks2.bandOrigin + QPointF(mark));
+            QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1.5, qPrintable(u"%1, %2"_s.arg(off.x()).arg(off.y())));
+        }
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -273,6 +274,43 @@ private Q_SLOTS:
         QVERIFY(launchHelp(u"hh lorqak(6).chm::/oprogramie.htm"_s));
         home->trigger();
         QCOMPARE(viewer()->source(), QUrl(u"qrc:/help/lorqak(6).chm/index.htm"_s));
+    }
+
+    // The table of contents leads to a section, the section to another
+    // page; going back lands on the section, not on the contents' link. The
+    // "Spis treści" link of the program's page leads to its contents.
+    void backLandsOnTheSection()
+    {
+        QVERIFY(launchHelp(u"hh lorqak(6).chm::/oprogramie.htm"_s));
+        viewer()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer()));
+        QTextBrowser *browser = viewer()->browser();
+        QScrollBar *bar = browser->verticalScrollBar();
+        Q_EMIT browser->anchorClicked(QUrl(u"#formularz"_s));
+        QCoreApplication::processEvents();
+        const int atSection = bar->value();
+        QVERIFY(atSection > 0);
+        Q_EMIT browser->anchorClicked(QUrl(u"index.htm"_s));
+        QCOMPARE(viewer()->source().fileName(), u"index.htm"_s);
+        viewer()->findChild<QAction *>(u"HelpBack"_s)->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(viewer()->source().fragment(), u"formularz"_s);
+        QCOMPARE(bar->value(), atSection);
+
+        bar->setValue(bar->maximum());
+        Q_EMIT browser->anchorClicked(QUrl(u"#spis"_s));
+        QCoreApplication::processEvents();
+        const QTextCursor contents = browser->document()->find(u"Okno główne"_s);
+        QVERIFY(browser->cursorRect(contents).top() >= 0 && browser->cursorRect(contents).bottom() <= browser->viewport()->height());
+
+        // Within the page as well: from the contents back to the section.
+        Q_EMIT browser->anchorClicked(QUrl(u"#formularz"_s));
+        QCoreApplication::processEvents();
+        Q_EMIT browser->anchorClicked(QUrl(u"#spis"_s));
+        QCoreApplication::processEvents();
+        viewer()->findChild<QAction *>(u"HelpBack"_s)->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), atSection);
     }
 
     void followsLinksBetweenTheHelpFiles()

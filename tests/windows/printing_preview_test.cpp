@@ -47,6 +47,8 @@ int previewCount()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Placement)
+
 class PrintingPreviewTest : public QObject
 {
     Q_OBJECT
@@ -132,6 +134,37 @@ private Q_SLOTS:
         QVERIFY(m_printer->lorqa_str1.artwork().visible);
         QVERIFY(!m_printer->openPreview(1));
         QCOMPARE(previewCount(), 0);
+    }
+
+    // The preview's title says when opcje.ini held values that could not be
+    // read, and what was taken instead; page 2 is shifted by its own keys.
+    void titleSaysWhenSettingsWereUnreadable_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<Placement>("p56");  // page 2's p_56 while the preview is open
+        QTest::newRow("readable, page 2's own shift")
+            << QByteArray("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditX2=-20\r\nEditY2=30\r\n")
+            << u"Podgląd wydruku - strona 2"_s << Placement{531, 479};
+        QTest::newRow("decimal shift of an older file")
+            << QByteArray("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=-11,4\r\nEditY=-5\r\nEditWsp=jeden\r\n")
+            << u"Podgląd wydruku - strona 2 - nie można odczytać ustawień wydruku z opcje.ini "
+               "(przyjęto: EditX = 0, EditWsp = 1)"_s << Placement{551, 444};
+    }
+    void titleSaysWhenSettingsWereUnreadable()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, title);
+        QFETCH(Placement, p56);
+        writeSettings(file);
+        QString shown;
+        Placement at;
+        printWithPreviewOpen(2, [&](QPrintPreviewDialog *preview) {
+            shown = preview->windowTitle();
+            at = m_printer->lorqa_str2.box(u"p_56"_s)->at;
+        });
+        QCOMPARE(shown, title);
+        QCOMPARE(at, p56);
     }
 
     void wholeFormWithoutSettingsFile()

@@ -63,7 +63,7 @@ class TestSheetWindowTest : public QObject, OptionsDialogFixture
 
     // "Wydruk próbny ...": the preview is closed as soon as it is up (what it
     // showed is handed to `whileOpen`); false when no preview came.
-    bool printTestSheet(const std::function<void(QPrintPreviewDialog *)> &whileOpen = {})
+    bool printTestSheet(const std::function<void(QPrintPreviewDialog *)> &whileOpen = {}, int page = 1)
     {
         bool shown = false;
         QTimer::singleShot(0, this, [&] {
@@ -75,7 +75,7 @@ class TestSheetWindowTest : public QObject, OptionsDialogFixture
                 preview->close();
             }
         });
-        QTest::mouseClick(m_dialog->ButtonTestSheet, Qt::LeftButton);
+        QTest::mouseClick(page == 2 ? m_dialog->ButtonTestSheet2 : m_dialog->ButtonTestSheet, Qt::LeftButton);
         return shown;
     }
 
@@ -109,7 +109,6 @@ private Q_SLOTS:
     void buttonInTheDialog()
     {
         open();
-        QCOMPARE(m_dialog->size(), QSize(428, 198));
         QCOMPARE(withoutMnemonic(m_dialog->ButtonTestSheet->text()), u"Wydruk próbny ..."_s);
         QVERIFY(m_dialog->GroupBox1->rect().contains(m_dialog->ButtonTestSheet->geometry()));
         for (QWidget *other : m_dialog->GroupBox1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -217,11 +216,56 @@ private Q_SLOTS:
             QVERIFY(e->text().isEmpty());
     }
 
+    // Page 2's sheet, printed with page 2's own shift, fills page 2's fields
+    // alone; page 1's settings stay as typed.
+    void pageTwoSheetFillsPageTwo()
+    {
+        open();
+        retype(m_dialog->EditX, u"10"_s);
+        retype(m_dialog->EditY, u"-5"_s);
+        retype(m_dialog->EditWsp, u"1"_s);
+        retype(m_dialog->EditX2, u"4"_s);
+        QString title;
+        QVERIFY(printTestSheet([&](QPrintPreviewDialog *preview) { title = preview->windowTitle(); }, 2));
+        QCOMPARE(title, u"Wydruk próbny strony 2"_s);
+        QVERIFY(measuring()->isVisible());
+        QCOMPARE(measuring()->windowTitle(), u"Wydruk próbny strony 2 - pomiar"_s);
+        // Printed at X 4 (page 2's own), Y -5 (page 1's); the printer adds 14,4 points.
+        PrintSettings printedWith{true, 10, -5, 1.0};
+        printedWith.shiftX2 = 4;
+        const CalibrationMarks marks = CalibrationSheet(printedWith, 2).calibrationMarks();
+        QStringList texts;
+        for (const QPoint mark : {marks.top, marks.bottom}) {
+            const QPointF mm = (marks.bandOrigin + QPointF(placedOnForm(mark, printedWith.forPage(2)))) * MmPerPoint
+                               + QPointF(3.81, 3.81);
+            for (const double value : {mm.x(), mm.y()})
+                texts << QString::number(value, 'f', 3).replace(u'.', u',');
+        }
+        typeMeasurements(texts);
+        QCOMPARE(measuring()->LabelResult->text(),
+                 u"Nowe ustawienia strony 2: X = -14 pkt, Y = -14 pkt (skalowanie 1 jak dla obu stron)"_s);
+        QTest::mouseClick(measuring()->ButtonOK, Qt::LeftButton);
+        QCOMPARE(settingsShown(), (QStringList{u"10"_s, u"-5"_s, u"1"_s}));
+        QCOMPARE(m_dialog->EditX2->text(), u"-14"_s);
+        QCOMPARE(m_dialog->EditY2->text(), u"-14"_s);
+    }
+
+    // F1 in the measurement window opens the same help as in "Opcje".
+    void f1InTheMeasurementWindow()
+    {
+        open();
+        QVERIFY(printTestSheet());
+        QVERIFY(measuring()->isVisible());
+        QTest::keyClick(measuring()->EditTopLeft, Qt::Key_F1);
+        QCOMPARE(m_recorder->calls, QStringList{u"help: hh lorqak(6).chm::/oprogramie.htm#formularz"_s});
+        measuring()->reject();
+    }
+
     // Settings that would put the marks off the sheet print nothing.
     void sheetOffThePaperIsNotPrinted()
     {
         open();
-        retype(m_dialog->EditWsp, u"0"_s);
+        retype(m_dialog->EditWsp, u"1,2"_s);
         QVERIFY(!printTestSheet());
         QCOMPARE(m_recorder->callsOf(u"message"_s),
                  QStringList{u"Przy wpisanych ustawieniach krzyżyki wydruku próbnego nie zmieszczą się na "

@@ -1,10 +1,12 @@
 #include "files/ui/calibration_dialog.h"
 
 #include "windows/accessible_controls.h"
+#include "windows/help_topics.h"
 #include "windows/platform.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +118,7 @@ void CalibrationDialog::start(const CalibrationMarks &marks, const PrintSettings
 {
     m_marks = marks;
     m_printedWith = printedWith;
+    setWindowTitle(marks.page == 2 ? u"Wydruk próbny strony 2 - pomiar"_s : u"Wydruk próbny - pomiar"_s);
     LabelTopIntended->setText(intendedText(marks, marks.top));
     LabelBottomIntended->setText(intendedText(marks, marks.bottom));
     for (QLineEdit *e : {EditTopLeft, EditTopTop, EditBottomLeft, EditBottomTop})
@@ -144,8 +147,12 @@ void CalibrationDialog::showResult()
         LabelResult->setText(computed.error);
         return;
     }
-    LabelResult->setText(u"Nowe ustawienia: X = %1 pkt, Y = %2 pkt, skalowanie %3"_s.arg(
-        computed.texts.x, computed.texts.y, computed.texts.scale));
+    if (m_marks.page == 2)
+        LabelResult->setText(u"Nowe ustawienia strony 2: X = %1 pkt, Y = %2 pkt (skalowanie %3 jak dla obu "
+                             "stron)"_s.arg(computed.texts.x2, computed.texts.y2, computed.texts.scale));
+    else
+        LabelResult->setText(u"Nowe ustawienia: X = %1 pkt, Y = %2 pkt, skalowanie %3"_s.arg(
+            computed.texts.x, computed.texts.y, computed.texts.scale));
 }
 
 void CalibrationDialog::ButtonOKClick()
@@ -157,4 +164,14 @@ void CalibrationDialog::ButtonOKClick()
     }
     Q_EMIT settingsComputed(computed.texts);
     accept();
+}
+
+void CalibrationDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        showPrintingOnFormHelp(platform());
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

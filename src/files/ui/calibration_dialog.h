@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,10 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void ButtonOKClick();
+
+protected:
+    // F1 opens the help on printing onto the form.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showResult();

@@ -2,10 +2,13 @@
 
 #include "windows/accessible_controls.h"
 #include "windows/command.h"
+#include "windows/help_topics.h"
 #include "windows/mnemonics.h"
 #include "windows/platform.h"
 #include "declaration/declaration.h"
 #include "printing/print_calibration.h"
+#include "declaration/errors.h"
+#include "files/print_setting_entry.h"
 #include "files/print_settings.h"
 #include "files/program_folder.h"
 #include "files/ui/calibration_dialog.h"
@@ -92,40 +95,68 @@ TFormOpcje::TFormOpcje(QWidget *parent)
     EditX = edit(u"EditX"_s);
     EditY = edit(u"EditY"_s);
     EditWsp = edit(u"EditWsp"_s);
+    EditX2 = edit(u"EditX2"_s);
+    EditY2 = edit(u"EditY2"_s);
+    for (QLineEdit *e : {EditX2, EditY2})
+        e->setPlaceholderText(u"jak strona 1"_s);
     ButtonOK = button(u"ButtonOK"_s, u"&OK"_s);
     ButtonAnuluj = button(u"ButtonAnuluj"_s, u"&Anuluj"_s);
     ButtonTestSheet = button(u"ButtonTestSheet"_s, u"Wydruk &próbny ..."_s);
+    ButtonTestSheet2 = button(u"ButtonTestSheet2"_s, u"Wydruk próbny strony &2 ..."_s);
 
     const auto caption = [](const QString &text, QWidget *buddy = nullptr) {
         auto *l = new QLabel(text);
         l->setBuddy(buddy);
         return l;
     };
+    // Room for the widest value, so that the fields do not move as one types.
+    const auto millimetres = [this](const QString &name) {
+        auto *l = new QLabel;
+        l->setObjectName(name);
+        l->setMinimumWidth(fontMetrics().horizontalAdvance(u"≈ −53,0 mm"_s) + 4);
+        return l;
+    };
+    LabelXmm = millimetres(u"LabelXmm"_s);
+    LabelYmm = millimetres(u"LabelYmm"_s);
+    LabelX2mm = millimetres(u"LabelX2mm"_s);
+    LabelY2mm = millimetres(u"LabelY2mm"_s);
+
     auto *fields = new QGridLayout;
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setHorizontalSpacing(6);
     fields->setVerticalSpacing(4);
-    fields->addWidget(CheckWydrukNaOrg, 0, 0, 1, 3);
-    // The test sheet's button beside the heading of the fields it fills in.
-    auto *shiftLine = new QHBoxLayout;
-    shiftLine->addWidget(caption(u"Przesunięcie wydruku:"_s));
-    shiftLine->addStretch(1);
-    shiftLine->addWidget(ButtonTestSheet);
-    fields->addLayout(shiftLine, 1, 0, 1, 3);
-    fields->addWidget(caption(u"W poziomie (&X)"_s, EditX), 2, 0);
-    fields->addWidget(EditX, 2, 1);
-    fields->addWidget(caption(u"[pkt]"_s), 2, 2);
-    fields->addWidget(caption(u"W pionie (&Y)"_s, EditY), 3, 0);
-    fields->addWidget(EditY, 3, 1);
-    fields->addWidget(caption(u"[pkt]"_s), 3, 2);
+    fields->addWidget(CheckWydrukNaOrg, 0, 0, 1, 4);
+    // Each test sheet's button beside the heading of the fields it fills in.
+    const auto heading = [&](int row, const QString &text, QPushButton *sheetButton) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(caption(text));
+        line->addStretch(1);
+        line->addWidget(sheetButton);
+        fields->addLayout(line, row, 0, 1, 4);
+    };
+    const auto shiftRow = [&](int row, const QString &text, QLineEdit *field, QLabel *mm) {
+        fields->addWidget(caption(text, field), row, 0);
+        fields->addWidget(field, row, 1);
+        fields->addWidget(caption(u"[pkt]"_s), row, 2);
+        fields->addWidget(mm, row, 3);
+    };
+    heading(1, u"Przesunięcie wydruku:"_s, ButtonTestSheet);
+    shiftRow(2, u"W poziomie (&X)"_s, EditX, LabelXmm);
+    shiftRow(3, u"W pionie (&Y)"_s, EditY, LabelYmm);
     fields->addWidget(caption(u"&Skalowanie (Y]"_s, EditWsp), 4, 0);
     fields->addWidget(EditWsp, 4, 1);
-    fields->setRowStretch(5, 1);
+    heading(5, u"Strona 2"_s, ButtonTestSheet2);
+    shiftRow(6, u"W po&ziomie (X)"_s, EditX2, LabelX2mm);
+    shiftRow(7, u"W pio&nie (Y)"_s, EditY2, LabelY2mm);
+    auto *unit = caption(u"1 pkt = 1/96 cala, czyli około 0,26 mm"_s);
+    unit->setObjectName(u"LabelUnit"_s);
+    fields->addWidget(unit, 8, 0, 1, 4);
+    fields->setRowStretch(9, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(ButtonOK);
     buttons->addWidget(ButtonAnuluj);
     buttons->addStretch(1);
-    fields->addLayout(buttons, 6, 0, 1, 3);
+    fields->addLayout(buttons, 10, 0, 1, 4);
 
     auto *row = new QHBoxLayout(GroupBox1);
     row->setContentsMargins(8, 2, 2, 2);
@@ -153,12 +184,19 @@ TFormOpcje::TFormOpcje(QWidget *parent)
 
     describeControl(CheckWydrukNaOrg, withoutMnemonic(CheckWydrukNaOrg->text()),
                     u"Drukuje sam tekst, bez rysunku formularza, przesunięty i przeskalowany"_s);
+    // How a shift is typed, for the tooltip and a screen reader alike.
+    const QString typing = u"; np. -11 albo 3,5, zaokrąglane do całych punktów, od -200 do 200; "
+                           "96 punktów to cal"_s;
     describeControl(EditX, u"Przesunięcie wydruku w poziomie (X) w punktach"_s,
-                    u"Liczba dodatnia przesuwa w prawo, ujemna w lewo; 96 punktów to cal"_s);
+                    u"Liczba dodatnia przesuwa w prawo, ujemna w lewo"_s + typing);
     describeControl(EditY, u"Przesunięcie wydruku w pionie (Y) w punktach"_s,
-                    u"Liczba dodatnia przesuwa w dół, ujemna w górę; 96 punktów to cal"_s);
+                    u"Liczba dodatnia przesuwa w dół, ujemna w górę"_s + typing);
     describeControl(EditWsp, u"Skalowanie w pionie (Y)"_s,
-                    u"1 to brak skalowania; 1,01 rozciąga wydruk w pionie o jeden procent"_s);
+                    u"1 to brak skalowania; 1,01 rozciąga wydruk w pionie o jeden procent; od 0,5 do 1,5"_s);
+    describeControl(EditX2, u"Strona 2: przesunięcie wydruku w poziomie (X) w punktach"_s,
+                    u"Puste pole: jak strona 1"_s + typing);
+    describeControl(EditY2, u"Strona 2: przesunięcie wydruku w pionie (Y) w punktach"_s,
+                    u"Puste pole: jak strona 1"_s + typing);
     describeControl(ButtonOK, u"OK, zapisz opcje wydruku"_s);
     describeControl(ButtonAnuluj, u"Anuluj, zamknij bez zapisywania"_s);
     describeControl(Image1, u"Rysunek: arkusz A4 ze strzałkami przesunięcia X, Y i skalowania"_s);
@@ -166,26 +204,48 @@ TFormOpcje::TFormOpcje(QWidget *parent)
                     u"Drukuje arkusz z ramkami pól i dwoma krzyżykami przy wpisanych ustawieniach; "
                     "z pomiaru krzyżyków program wylicza przesunięcia i skalowanie."_s);
     ButtonTestSheet->setToolTip(ButtonTestSheet->accessibleDescription());
+    describeControl(ButtonTestSheet2, u"Wydruk próbny strony 2"_s,
+                    u"Drukuje arkusz z ramkami pól strony 2 i dwoma krzyżykami; z pomiaru krzyżyków "
+                    "program wylicza przesunięcia strony 2."_s);
+    ButtonTestSheet2->setToolTip(ButtonTestSheet2->accessibleDescription());
+    for (QLineEdit *e : {EditX, EditY, EditX2, EditY2})
+        e->setToolTip(e->accessibleDescription());
 
     m_calibration = new CalibrationDialog(this);
     connect(m_calibration, &CalibrationDialog::settingsComputed, this,
             [this](const PrintSettingsTexts &texts) {
+                if (m_calibratedPage == 2) {
+                    EditX2->setText(texts.x2);
+                    EditY2->setText(texts.y2);
+                    return;
+                }
                 EditX->setText(texts.x);
                 EditY->setText(texts.y);
                 EditWsp->setText(texts.scale);
             });
+    const std::pair<QLineEdit *, QLabel *> shown[] = {
+        {EditX, LabelXmm}, {EditY, LabelYmm}, {EditX2, LabelX2mm}, {EditY2, LabelY2mm}};
+    for (const auto &[field, mm] : shown) {
+        connect(field, &QLineEdit::textChanged, mm,
+                [mm](const QString &text) { mm->setText(shiftMillimetresText(text)); });
+        connect(field, &QLineEdit::editingFinished, this, [this, f = field] { showRounded(f); });
+    }
 
     setTabOrder(CheckWydrukNaOrg, EditX);
     setTabOrder(EditX, EditY);
     setTabOrder(EditY, EditWsp);
-    setTabOrder(EditWsp, ButtonOK);
+    setTabOrder(EditWsp, EditX2);
+    setTabOrder(EditX2, EditY2);
+    setTabOrder(EditY2, ButtonOK);
     setTabOrder(ButtonOK, ButtonAnuluj);
     setTabOrder(ButtonAnuluj, ButtonTestSheet);
+    setTabOrder(ButtonTestSheet, ButtonTestSheet2);
 
     connect(CheckWydrukNaOrg, &QCheckBox::toggled, this, &TFormOpcje::CheckWydrukNaOrgClick);
     connect(ButtonOK, &QPushButton::clicked, this, &TFormOpcje::ButtonOKClick);
     connect(ButtonAnuluj, &QPushButton::clicked, this, &TFormOpcje::ButtonAnulujClick);
     connect(ButtonTestSheet, &QPushButton::clicked, this, &TFormOpcje::ButtonTestSheetClick);
+    connect(ButtonTestSheet2, &QPushButton::clicked, this, &TFormOpcje::ButtonTestSheet2Click);
 }
 
 void TFormOpcje::WczytajOpcje()
@@ -195,30 +255,54 @@ void TFormOpcje::WczytajOpcje()
     EditX->setText(texts.x);
     EditY->setText(texts.y);
     EditWsp->setText(texts.scale);
+    EditX2->setText(texts.x2);
+    EditY2->setText(texts.y2);
     CheckWydrukNaOrgClick();
+}
+
+PrintSettingsTexts TFormOpcje::typedTexts() const
+{
+    return {CheckWydrukNaOrg->isChecked(), EditX->text(), EditY->text(), EditWsp->text(),
+            EditX2->text(), EditY2->text()};
 }
 
 void TFormOpcje::ZapiszOpcje()
 {
-    PrintSettingsTexts texts;
-    texts.onForm = CheckWydrukNaOrg->isChecked();
-    texts.x = EditX->text();
-    texts.y = EditY->text();
-    texts.scale = EditWsp->text();
-    writePrintSettings(m_settingsPath, texts);
+    const SettingsEntry entry = checkTypedSettings(typedTexts());
+    if (!entry.error.isEmpty())
+        throw LorqaError(entry.error);
+    writePrintSettings(m_settingsPath, entry.stored);
+}
+
+void TFormOpcje::showRounded(QLineEdit *field)
+{
+    if (field->text().trimmed().isEmpty())
+        return;
+    if (const std::optional<qint64> points = typedShift(field->text()))
+        field->setText(shiftText(*points));
 }
 
 void TFormOpcje::CheckWydrukNaOrgClick()
 {
     const bool onForm = CheckWydrukNaOrg->isChecked();
-    EditX->setEnabled(onForm);
-    EditY->setEnabled(onForm);
-    EditWsp->setEnabled(onForm);
-    ButtonTestSheet->setEnabled(onForm);
+    for (QWidget *w : std::initializer_list<QWidget *>{EditX, EditY, EditWsp, EditX2, EditY2, ButtonTestSheet,
+                                                       ButtonTestSheet2})
+        w->setEnabled(onForm);
 }
 
 void TFormOpcje::ButtonOKClick()
 {
+    // A value the printer could not mean is refused in the program's own
+    // box, naming the field; the dialog stays open and nothing is written.
+    const SettingsEntry entry = checkTypedSettings(typedTexts());
+    if (!entry.error.isEmpty()) {
+        platform().showMessage(this, entry.error);
+        if (auto *field = findChild<QLineEdit *>(entry.field)) {
+            field->setFocus();
+            field->selectAll();
+        }
+        return;
+    }
     // A file that cannot be written shows the error and keeps the dialog open.
     if (runCommand(this, [this] { ZapiszOpcje(); }))
         accept();
@@ -236,12 +320,28 @@ QPrintPreviewDialog *TFormOpcje::testSheetPreview() const
 
 void TFormOpcje::ButtonTestSheetClick()
 {
-    runCommand(this, [this] {
-        // The settings as typed, read as printing reads them; the file is
-        // not touched until "OK".
-        const PrintSettings typed = printSettingsOf(
-            {true, EditX->text(), EditY->text(), EditWsp->text()});
-        CalibrationSheet sheet(typed);
+    printTestSheet(1);
+}
+
+void TFormOpcje::ButtonTestSheet2Click()
+{
+    printTestSheet(2);
+}
+
+void TFormOpcje::printTestSheet(int page)
+{
+    runCommand(this, [this, page] {
+        // The settings as typed, refused as "OK" refuses them and read as
+        // printing reads them; the file is not touched until "OK".
+        PrintSettingsTexts texts = typedTexts();
+        texts.onForm = true;
+        const SettingsEntry entry = checkTypedSettings(texts);
+        if (!entry.error.isEmpty()) {
+            platform().showMessage(this, entry.error);
+            return;
+        }
+        const PrintSettings typed = printSettingsOf(entry.stored);
+        CalibrationSheet sheet(typed, page);
         const CalibrationMarks marks = sheet.calibrationMarks();
         if (const QString problem = testSheetProblem(marks, typed); !problem.isEmpty()) {
             platform().showMessage(this, problem);
@@ -250,9 +350,11 @@ void TFormOpcje::ButtonTestSheetClick()
         {
             const TDeklaracja nothing;
             PrintJob job({&sheet}, nothing, typed);
-            showPreviewUntilClosed(job, sheet, this, u"Wydruk próbny"_s, u"Lorqa - wydruk próbny"_s,
+            const QString title = page == 2 ? u"Wydruk próbny strony 2"_s : u"Wydruk próbny"_s;
+            showPreviewUntilClosed(job, sheet, this, title, u"Lorqa - "_s + title.toLower(),
                                    Qt::WindowModal, m_testSheetPreview);
         }
+        m_calibratedPage = page;
         m_calibration->start(marks, typed);
         m_calibration->open();
     });
@@ -274,6 +376,14 @@ void TFormOpcje::showEvent(QShowEvent *event)
 void TFormOpcje::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
+    case Qt::Key_F1:
+        if (event->modifiers() != Qt::NoModifier) {
+            QDialog::keyPressEvent(event);
+            return;
+        }
+        showPrintingOnFormHelp(platform());
+        event->accept();
+        return;
     case Qt::Key_Escape:
     case Qt::Key_Enter:
     case Qt::Key_Return:

@@ -24,6 +24,27 @@ namespace {
 // goes on undisturbed, and the preview follows within a moment.
 constexpr int RecomposeDelayMs = 300;
 
+// The preview's title, which says when opcje.ini held values that could not
+// be read and were taken as 0 or 1: the sheet may not be what the user set.
+QString previewTitle(int page, const PrintSettings &settings)
+{
+    QString title = u"Podgląd wydruku - strona %1"_s.arg(page);
+    if (settings.unreadable.isEmpty())
+        return title;
+    QStringList taken;
+    for (const QString &key : settings.unreadable) {
+        if (key == u"EditWsp")
+            taken.append(key + u" = 1"_s);
+        else if (key.startsWith(u"Edit"))
+            taken.append(key + u" = 0"_s);
+        else if (key == u"CheckWydrukNaOrg")
+            taken.append(u"cały formularz"_s);
+        else
+            taken.append(u"cały formularz, bez przesunięć"_s);
+    }
+    return title + u" - nie można odczytać ustawień wydruku z opcje.ini (przyjęto: %1)"_s.arg(taken.join(u", "_s));
+}
+
 void recompose(QPrintPreviewDialog &preview)
 {
     if (auto *view = preview.findChild<QPrintPreviewWidget *>())
@@ -83,8 +104,10 @@ void PagePrinter::printPage(int page)
     if (QPrintPreviewDialog *open = openPreview(page)) {
         // The command given again: its settings as the file holds them now,
         // and the page composed from the declaration as it is now.
+        const PrintSettings settings = readPrintSettings(m_settingsPath);
         if (PrintJob *job = m_jobs[page - 1])
-            job->applySettings(readPrintSettings(m_settingsPath));
+            job->applySettings(settings);
+        open->setWindowTitle(previewTitle(page, settings));
         recompose(*open);
         open->showNormal();
         open->raise();
@@ -93,13 +116,14 @@ void PagePrinter::printPage(int page)
     }
 
     PageComposition &composed = composition(page);
-    PrintJob job({&composed}, m_fields, readPrintSettings(m_settingsPath));
+    const PrintSettings settings = readPrintSettings(m_settingsPath);
+    PrintJob job({&composed}, m_fields, settings);
     m_jobs[page - 1] = &job;
     const auto forget = qScopeGuard([self = QPointer<PagePrinter>(this), page] {
         if (self)
             self->m_jobs[page - 1] = nullptr;
     });
-    showPreviewUntilClosed(job, composed, m_parent, u"Podgląd wydruku - strona %1"_s.arg(page), job.title(),
+    showPreviewUntilClosed(job, composed, m_parent, previewTitle(page, settings), job.title(),
                            Qt::NonModal, m_previews[page - 1]);
 }
 

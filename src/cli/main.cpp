@@ -149,7 +149,7 @@ int main(int argc, char **argv)
         if (command == u"next"_s)
             return runNext(args);
     } catch (const LorqaError &e) {
-        printError(e.message());
+        printError(errorText(e));
         return ExitFailure;
     }
     printError(command.isEmpty() ? u"nie podano polecenia."_s

@@ -1,5 +1,6 @@
 #include "windows/command.h"
 
+#include "windows/entry_guard.h"
 #include "windows/platform.h"
 #include "declaration/errors.h"
 
@@ -8,6 +9,9 @@
 bool runCommand(QWidget *parent, const std::function<void()> &command)
 {
     try {
+        // A command may read the declaration while an amount with grosze is
+        // still being typed: it reads whole złoty.
+        settleAmountBeingTyped(parent);
         command();
         return true;
     } catch (const LorqaError &e) {

@@ -8,5 +8,7 @@ class QWidget;
 // or a write error) is shown in the error box titled "Lorqa" with its
 // message; whatever the command did before stays, and the window goes on.
 // No exception leaves a handler, so none crosses the event loop.
+// An amount the user is still typing grosze into is first made whole złoty
+// (settleAmountBeingTyped), so no command reads the grosze.
 // Returns false when the command ended with an error.
 bool runCommand(QWidget *parent, const std::function<void()> &command);

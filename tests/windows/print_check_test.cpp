@@ -1,6 +1,7 @@
 #include "declaration/ui/form_error.h"
 #include "support/window_fixture.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,10 +17,11 @@ class PrintCheckTest : public QObject
 private Q_SLOTS:
     void answers_data()
     {
-        QTest::addColumn<QString>("answer"); // ButtonOk, ButtonAnuluj, or "close"
+        QTest::addColumn<QString>("answer"); // ButtonOk, ButtonAnuluj, "Escape" or "close"
         QTest::addColumn<bool>("goOn");
         QTest::newRow("OK") << u"ButtonOk"_s << true;
         QTest::newRow("Anuluj") << u"ButtonAnuluj"_s << false;
+        QTest::newRow("Escape stops as Anuluj") << u"Escape"_s << false;
         QTest::newRow("closed by its title bar") << u"close"_s << true;
     }
     void answers()
@@ -43,6 +45,9 @@ private Q_SLOTS:
                 shown = form.Memo1->toPlainText();
                 if (answer == u"close"_s)
                     form.close();
+                else if (answer == u"Escape"_s)
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
+                                    Qt::Key_Escape);
                 else
                     QTest::mouseClick(form.findChild<QPushButton *>(answer), Qt::LeftButton);
             },

@@ -54,8 +54,8 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Neither button is the default or the cancel button: Enter and Escape
-    // press nothing.
+    // Neither button is the default button: Enter presses nothing. Escape is
+    // "Anuluj".
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

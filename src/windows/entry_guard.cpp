@@ -26,14 +26,6 @@ class EntryGuard;
 // took the focus), whose grosze a command rounds before it runs.
 QPointer<EntryGuard> amountBeingTyped;
 
-// A focus that comes back from a menu or another window: the same visit.
-bool returnsToField(const QFocusEvent *event)
-{
-    const Qt::FocusReason reason = event->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-           || reason == Qt::MenuBarFocusReason;
-}
-
 class EntryGuard : public QObject
 {
 public:
@@ -41,19 +33,21 @@ public:
     {
         edit->setAcceptDrops(false);
         edit->installEventFilter(this);
+        if (rule.grosze)
+            QObject::connect(edit, &QLineEdit::textEdited, this, [this] { edited(); });
     }
 
     QLineEdit *edit() const { return m_edit; }
 
-    // What the user typed with grosze becomes whole złoty. A text that was
-    // there when the visit began (a file's) is left for the checks to name.
+    // What the user typed with grosze becomes whole złoty. A text the
+    // program set (a file's) is left for the checks to name.
     void settle()
     {
-        const QString typed = m_edit->text();
-        if (typed == m_visitStart)
+        if (!m_edited)
             return;
+        m_edited = false;
+        const QString typed = m_edit->text();
         const std::optional<QString> rounded = wholeZlotyOf(typed);
-        m_visitStart = rounded.value_or(typed);
         if (!rounded)
             return;
         m_edit->setText(*rounded);
@@ -65,11 +59,8 @@ protected:
     {
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (m_rule.grosze) {
-                if (!returnsToField(static_cast<QFocusEvent *>(event)) || amountBeingTyped != this)
-                    m_visitStart = m_edit->text();
+            if (m_rule.grosze && m_edited)
                 amountBeingTyped = this;
-            }
             break;
         case QEvent::FocusOut:
             if (m_rule.grosze && leavesField(static_cast<QFocusEvent *>(event))) {
@@ -132,6 +123,14 @@ private:
             return;
         }
         m_edit->insert(*text); // replaces the selection, undoable, as a paste
+        if (m_rule.grosze)
+            edited();
+    }
+
+    void edited()
+    {
+        m_edited = true;
+        amountBeingTyped = this;
     }
 
     // Qt's own menu, its paste entry going through the rule. The entry is
@@ -175,7 +174,7 @@ private:
 
     QLineEdit *m_edit;
     KeyRule m_rule;
-    QString m_visitStart; // the text when the user came into the field
+    bool m_edited = false; // typed or pasted into since the grosze were last settled
 };
 
 } // namespace

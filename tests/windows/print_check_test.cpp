@@ -1,7 +1,6 @@
 #include "declaration/ui/form_error.h"
 #include "support/window_fixture.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -46,15 +45,15 @@ private Q_SLOTS:
                 if (answer == u"close"_s)
                     form.close();
                 else if (answer == u"Escape"_s)
-                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
-                                    Qt::Key_Escape);
+                    QTest::keyClick(&form, Qt::Key_Escape);
                 else
                     QTest::mouseClick(form.findChild<QPushButton *>(answer), Qt::LeftButton);
             },
             [&] { f.clickArea(u"ImageButtonStr2"_s); });
         QVERIFY(dialog);
         QVERIFY(wasModal);
-        QCOMPARE(shown, u"Brak urzędu skarbowego\nPola 25 i 26 powinny być wypełnione łącznie"_s);
+        QCOMPARE(shown, u"Brak urzędu skarbowego\nPola 25 i 26 powinny być wypełnione łącznie\n"
+                        "Pola 26, 45, 46 i 58 różnią się od wyliczonych: naciśnij „Policz”"_s);
         QCOMPARE(form.Kontynuuj, goOn);
         QCOMPARE(printed, goOn ? QList<int>{2} : QList<int>{});
         QVERIFY(f.recorder.calls.isEmpty());
@@ -71,7 +70,8 @@ private Q_SLOTS:
         QVERIFY(!answerModal([](QWidget *w) { w->close(); },
                              [&] { f.trigger(u"Strona11"_s); }));
         QCOMPARE(printed, QList<int>{1});
-        QCOMPARE(f.window->ListaBledow, QStringList{u"Pola 25 i 26 powinny być wypełnione łącznie"_s});
+        QCOMPARE(f.window->ListaBledow, (QStringList{u"Pola 25 i 26 powinny być wypełnione łącznie"_s,
+                                                     u"Pola 26, 45, 46 i 58 różnią się od wyliczonych: naciśnij „Policz”"_s}));
     }
 
     void emptyNipStopsAfterTheDialog()

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,6 +44,25 @@ int answerCommandLine(const StartArguments &start)
     }
 }
 
+// Whether the windows have somewhere to go. On X11 without DISPLAY, and no
+// other platform named (QT_QPA_PLATFORM, -platform, a Wayland display), the
+// toolkit would abort with an English message.
+bool hasDisplay(int argc, char *argv[])
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0
+            || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return true;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -54,6 +74,12 @@ int main(int argc, char *argv[])
         return answerCommandLine(early);
     }
 
+    if (!hasDisplay(argc, argv)) {
+        std::fputs("lorqa: brak ekranu: program Lorqa potrzebuje środowiska graficznego (zmienna DISPLAY "
+                   "nie jest ustawiona). Do pracy bez ekranu służy lorqa-cli.\n",
+                   stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     // QApplication has taken its own options (-platform, ...) out of argv.
     const StartArguments start = parseStartArguments(argumentsAfterName(argc, argv));

@@ -35,11 +35,17 @@ std::optional<BatchArgs> parseBatchArgs(const QStringList &args, int allowed)
         parser.addOption(into);
     if (allowed & OptionForce)
         parser.addOption(force);
-    if (!parser.parse(QStringList{u"lorqa-cli"_s} + args)) {
+    const QCommandLineOption help = addHelpOption(parser);
+    const bool parsed = parser.parse(QStringList{u"lorqa-cli"_s} + args);
+    BatchArgs result;
+    if (parser.isSet(help)) {
+        result.help = true;
+        return result;
+    }
+    if (!parsed) {
         printError(commandLineError(parser));
         return std::nullopt;
     }
-    BatchArgs result;
     result.files = parser.positionalArguments();
     result.json = (allowed & OptionJson) && parser.isSet(json);
     result.inPlace = (allowed & OptionInPlace) && parser.isSet(inPlace);
@@ -66,7 +72,8 @@ QList<FileReport> reportEach(const QStringList &files, const std::function<void(
             try {
                 run(report);
             } catch (const LorqaError &e) {
-                report.findings = {e.message()};
+                report.exitCode = ExitFailure;
+                report.findings = {errorText(e)};
             }
         }
         reports.append(report);
@@ -125,10 +132,25 @@ void Progress::done()
 
 bool sameFile(const QString &a, const QString &b)
 {
+    if (QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath()))
+        return true;
     std::error_code error;
     return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
                                        QFile::encodeName(b).toStdString(), error)
         && !error;
+}
+
+QString inputAt(const QString &output, const QStringList &inputs)
+{
+    for (const QString &input : inputs)
+        if (sameFile(input, output))
+            return input;
+    return {};
+}
+
+QString isAnInput(const QString &output)
+{
+    return u"„%1” to plik wejściowy; wynik nie zostanie w nim zapisany."_s.arg(output);
 }
 
 QString outputPath(const QString &input, const BatchArgs &args, const QString &suffix,
@@ -136,11 +158,10 @@ QString outputPath(const QString &input, const BatchArgs &args, const QString &s
 {
     const QString output =
         QDir(args.into).filePath(QFileInfo(input).completeBaseName() + u'.' + suffix);
-    for (const QString &file : args.files)
-        if (sameFile(file, output) || QFileInfo(file).absoluteFilePath() == QFileInfo(output).absoluteFilePath()) {
-            why = u"„%1” to plik wejściowy; wynik nie zostanie w nim zapisany."_s.arg(output);
-            return {};
-        }
+    if (!inputAt(output, args.files + args.otherInputs).isEmpty()) {
+        why = isAnInput(output);
+        return {};
+    }
     for (const QString &file : written)
         if (QFileInfo(file).absoluteFilePath() == QFileInfo(output).absoluteFilePath()) {
             why = u"„%1” zapisano już z innego pliku o tej samej nazwie."_s.arg(output);
@@ -154,8 +175,7 @@ QString outputPath(const QString &input, const BatchArgs &args, const QString &s
     return output;
 }
 
-int forEachInto(const BatchArgs &args, const QString &suffix,
-                const std::function<void(const QString &input, const QString &output)> &write)
+int forEachInto(const BatchArgs &args, const QString &suffix, const std::function<void(FileReport &)> &write)
 {
     if (!QFileInfo(args.into).isDir()) {
         printError(u"folder „%1” nie istnieje."_s.arg(args.into));
@@ -171,14 +191,16 @@ int forEachInto(const BatchArgs &args, const QString &suffix,
         report.output = outputPath(report.file, args, suffix, written, why);
         if (report.output.isEmpty())
             throw LorqaError(why);
-        write(report.file, report.output);
         report.exitCode = ExitOk;
+        write(report);
     });
     int done = 0;
     for (const FileReport &report : reports) {
-        if (report.exitCode == ExitOk) {
+        if (report.exitCode != ExitFailure) {
             ++done;
             printOut(report.file + u" → "_s + report.output);
+            for (const QString &line : report.findings + report.warnings)
+                printOut(u"    "_s + line);
         } else {
             printOut(report.file + u": nie zapisano"_s);
             printOut(u"    "_s + report.findings.first());

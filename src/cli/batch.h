@@ -16,14 +16,16 @@ struct BatchArgs
     bool json = false;
     bool inPlace = false;
     bool force = false;
+    bool help = false;  // -h or --help: the command's usage, nothing else
     QString into;       // empty: not given
+    QStringList otherInputs; // read but not among the files (pdf --options)
 };
 
 enum BatchOption { OptionJson = 1, OptionInPlace = 2, OptionInto = 4, OptionForce = 8 };
 
 // Splits the arguments after a command into its files and its options;
 // says what is wrong and gives nothing when an option is unknown or lacks
-// its value.
+// its value. -h and --help are always known.
 std::optional<BatchArgs> parseBatchArgs(const QStringList &args, int allowed);
 
 // What became of one file.
@@ -70,12 +72,18 @@ private:
 QString outputPath(const QString &input, const BatchArgs &args, const QString &suffix,
                    QStringList &written, QString &why);
 
-// True when both names lead to one file: the same path, a symbolic link or a
-// hard link.
+// True when both names lead to one file: the same path, also written with
+// "./", "../" or absolute, a symbolic link or a hard link.
 bool sameFile(const QString &a, const QString &b);
 
-// The --into form of next and pdf: `write` makes each input's result in
-// the folder, one line per file ("a.vat → wyniki/a.pdf", or why not) and a
-// last line with the totals. Returns the worst exit code.
-int forEachInto(const BatchArgs &args, const QString &suffix,
-                const std::function<void(const QString &input, const QString &output)> &write);
+// The input among `inputs` that `output` would write over, or nothing.
+QString inputAt(const QString &output, const QStringList &inputs);
+// "„a.vat” to plik wejściowy; wynik nie zostanie w nim zapisany."
+QString isAnInput(const QString &output);
+
+// The --into form of next and pdf: `write` makes the result of report.file
+// in report.output (the exit code is ExitOk unless it says otherwise, and the
+// findings it adds are listed under the file), one line per file ("a.vat →
+// wyniki/a.pdf", or why not) and a last line with the totals. Returns the
+// worst exit code.
+int forEachInto(const BatchArgs &args, const QString &suffix, const std::function<void(FileReport &)> &write);

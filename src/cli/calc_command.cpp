@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -71,6 +73,15 @@ int runCalc(const QStringList &args)
     const std::optional<BatchArgs> batch = parseBatchArgs(args, OptionJson | OptionInPlace);
     if (!batch)
         return ExitFailure;
+    if (batch->help) {
+        printOut(calcUsage().trimmed());
+        return ExitOk;
+    }
+    if (args.isEmpty()) {
+        printError(u"calc potrzebuje plików."_s);
+        std::fputs(calcUsage().toUtf8().constData(), stderr);
+        return ExitFailure;
+    }
     if (batch->inPlace) {
         if (batch->files.isEmpty()) {
             printError(u"calc --in-place potrzebuje co najmniej jednego pliku: PLIK.vat..."_s);

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -74,8 +76,13 @@ int runCheck(const QStringList &args)
     const std::optional<BatchArgs> batch = parseBatchArgs(args, OptionJson);
     if (!batch)
         return ExitFailure;
+    if (batch->help) {
+        printOut(checkUsage().trimmed());
+        return ExitOk;
+    }
     if (batch->files.isEmpty()) {
         printError(u"check potrzebuje co najmniej jednego pliku: WEJŚCIE.vat..."_s);
+        std::fputs(checkUsage().toUtf8().constData(), stderr);
         return ExitFailure;
     }
     // One file without --json: the findings alone, as always.

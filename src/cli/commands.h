@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class LorqaError;
+
 // Exit codes of lorqa-cli.
 enum ExitCode {
     ExitOk = 0,
@@ -16,6 +18,18 @@ int runCheck(const QStringList &args);
 int runNext(const QStringList &args);
 // The pdf command needs a GUI application for fonts; it makes its own.
 int runPdf(int argc, char **argv);
+
+// An error as the tool says it: a failed write names the file and the
+// reason in Polish ("Brak uprawnień do zapisu"), where the window shows the
+// toolkit's words.
+QString errorText(const LorqaError &error);
+
+// What each command answers to -h and --help: its forms, options and exit
+// codes. Also printed, after the reason, when its files are missing. (The pdf
+// command has its own parser and help.)
+QString calcUsage();
+QString checkUsage();
+QString nextUsage();
 
 // Messages go out as UTF-8, one per line.
 void printOut(const QString &line);

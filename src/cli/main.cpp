@@ -83,22 +83,27 @@ struct CliParser
             "      Przy wielu plikach: wiersz o każdym pliku, pod nim jego błędy\n"
             "      i ostrzeżenia, na końcu podsumowanie. Kod wyjścia: najgorszy z plików.\n"
             "      --json: jedna tablica JSON (file, exitCode, findings, warnings).\n"
-            "  next POPRZEDNIA.vat NOWA.vat\n"
+            "  next [--force] POPRZEDNIA.vat NOWA.vat\n"
             "      Tworzy deklarację za następny kwartał: dane podatnika i osoby\n"
             "      podpisującej z poprzedniej, okres o kwartał dalej, cel „złożenie\n"
             "      deklaracji”, w poz. 47 kwota z poz. 65 poprzedniej, pozostałe kwoty\n"
-            "      puste, data wypełnienia dzisiejsza. NOWA musi być innym plikiem.\n"
+            "      puste, data wypełnienia dzisiejsza. NOWA musi być innym plikiem;\n"
+            "      istniejący plik NOWA zostaje zastąpiony tylko z --force.\n"
             "      Kod wyjścia: 0 gdy zapisano, 2 przy błędzie argumentów lub pliku.\n"
             "  next --into FOLDER [--force] POPRZEDNIA.vat...\n"
             "      Nową deklarację każdego pliku zapisuje w FOLDERZE pod jego nazwą;\n"
             "      nigdy na pliku wejściowym, istniejący plik tylko z --force.\n"
-            "  pdf WEJŚCIE.vat WYJŚCIE.pdf [--page 1|2] [--options PLIK]\n"
+            "  pdf WEJŚCIE.vat WYJŚCIE.pdf [--page 1|2] [--options PLIK] [--quiet]\n"
             "      Składa strony deklaracji tak jak wydruk i zapisuje je jako PDF\n"
             "      (domyślnie obie strony). --options wskazuje plik ustawień wydruku\n"
             "      (jak opcje.ini): wydruk na oryginalnym formularzu, przesunięcia, skala.\n"
+            "      Błędy i ostrzeżenia deklaracji na standardowym wyjściu błędów (--quiet:\n"
+            "      bez nich); kod wyjścia 1, gdy deklaracja ma błędy.\n"
             "  pdf --into FOLDER [--force] WEJŚCIE.vat... [--page 1|2] [--options PLIK]\n"
             "      PDF każdego pliku w FOLDERZE pod jego nazwą z rozszerzeniem .pdf.\n"
-            "      Więcej: lorqa-cli pdf --help.\n"
+            "Każde polecenie opisuje się samo: lorqa-cli POLECENIE --help.\n"
+            "Wynik nigdy nie zastępuje pliku wejściowego. Plik, którego nie można\n"
+            "zapisać, jest wymieniony z przyczyną.\n"
             "Ponad 20 plików: licznik („12/48”) na standardowym wyjściu błędów, gdy\n"
             "jest nim terminal."_s);
         parser.addPositionalArgument(u"polecenie"_s, u"calc, check, next albo pdf, z jego argumentami"_s,
@@ -149,7 +154,7 @@ int main(int argc, char **argv)
         if (command == u"next"_s)
             return runNext(args);
     } catch (const LorqaError &e) {
-        printError(e.message());
+        printError(errorText(e));
         return ExitFailure;
     }
     printError(command.isEmpty() ? u"nie podano polecenia."_s

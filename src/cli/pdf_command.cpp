@@ -2,6 +2,7 @@
 
 #include "cli/batch.h"
 
+#include "declaration/checks.h"
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
 #include "files/command_line.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 
+#include <cstdio>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,6 +29,7 @@ struct PdfArgs
     QString input;
     QString output;
     int page = 0;                  // 0: both pages
+    bool quiet = false;            // the findings of the checks not printed
     std::optional<QString> options;
     BatchArgs batch;               // with --into: the inputs and the folder
 };
@@ -46,16 +49,27 @@ struct PdfParser
                             "pliku z rozszerzeniem .pdf"_s,
                             u"FOLDER"_s};
     QCommandLineOption force{u"force"_s, u"z --into: zastępuje istniejące pliki PDF"_s};
+    QCommandLineOption quiet{u"quiet"_s,
+                             u"nie wypisuje błędów i ostrzeżeń sprawdzenia deklaracji (kod wyjścia "
+                             "nadal mówi o błędach)"_s};
 
     bool wantsHelp() const { return parser.isSet(help); }
 
     PdfParser()
     {
-        parser.setApplicationDescription(u"Składa strony deklaracji tak jak wydruk i zapisuje je jako PDF."_s);
+        parser.setApplicationDescription(
+            u"Składa strony deklaracji tak jak wydruk i zapisuje je jako PDF. Sprawdza deklarację\n"
+            "jak przed wydrukiem: PDF powstaje także mimo błędów (jak w oknie), a błędy\n"
+            "i ostrzeżenia idą na standardowe wyjście błędów (z --into: pod wierszem pliku).\n"
+            "Wynik nigdy nie zastępuje pliku wejściowego ani pliku --options (także przez\n"
+            "„./”, ścieżkę bezwzględną albo dowiązanie).\n"
+            "Kod wyjścia: 0 gdy zapisano bez błędów, 1 gdy zapisano, ale deklaracja ma\n"
+            "błędy, 2 przy błędzie argumentów lub pliku (przy wielu plikach najgorszy)."_s);
         parser.addOption(page);
         parser.addOption(options);
         parser.addOption(into);
         parser.addOption(force);
+        parser.addOption(quiet);
         // The usage line names the program, not the command: the command goes
         // with the first file.
         parser.addPositionalArgument(u"WEJŚCIE.vat"_s, u"deklaracja"_s, u"pdf WEJŚCIE.vat"_s);
@@ -75,6 +89,7 @@ std::optional<PdfArgs> parseArgs(PdfParser &pdf, const QStringList &args)
         return std::nullopt;
     }
     PdfArgs result;
+    result.quiet = pdf.parser.isSet(pdf.quiet);
     if (pdf.parser.isSet(pdf.options))
         result.options = pdf.parser.value(pdf.options);
     if (pdf.parser.isSet(pdf.page)) {
@@ -87,7 +102,11 @@ std::optional<PdfArgs> parseArgs(PdfParser &pdf, const QStringList &args)
     }
     const QStringList files = pdf.parser.positionalArguments();
     if (pdf.parser.isSet(pdf.into)) {
-        result.batch = BatchArgs{files, false, false, pdf.parser.isSet(pdf.force), pdf.parser.value(pdf.into)};
+        result.batch.files = files;
+        result.batch.force = pdf.parser.isSet(pdf.force);
+        result.batch.into = pdf.parser.value(pdf.into);
+        if (result.options)
+            result.batch.otherInputs = {*result.options};
         if (result.batch.into.isEmpty()) {
             printError(u"--into potrzebuje folderu."_s);
             return std::nullopt;
@@ -108,19 +127,39 @@ std::optional<PdfArgs> parseArgs(PdfParser &pdf, const QStringList &args)
 }
 
 // The PDF is written all or nothing: a failure leaves an existing file whole.
-bool writePdfFile(const QString &path, PrintJob &job)
+void writePdfFile(const QString &path, PrintJob &job)
 {
-    return writeWholeFile(path, [&job](QIODevice &file) {
-        QPdfWriter writer(&file);
-        writer.setCreator(QString::fromUtf16(DocumentCreator));
-        writer.setTitle(job.title());
-        job.paint(writer);
-        return true;
-    });
+    QString reason;
+    const bool written = writeWholeFile(
+        path,
+        [&job](QIODevice &file) {
+            QPdfWriter writer(&file);
+            writer.setCreator(QString::fromUtf16(DocumentCreator));
+            writer.setTitle(job.title());
+            job.paint(writer);
+            return true;
+        },
+        &reason);
+    if (!written)
+        throw WriteError(path, reason);
 }
 
-// Throws LorqaError when the declaration cannot be read or the PDF written.
-void makePdf(const QString &input, const QString &output, int page, const PrintSettings &settings)
+// The checks made before printing, as lorqa-cli check makes them. A text
+// that stops the checks is said as an error of the declaration: the PDF is
+// written all the same, as the pages print such a text as it stands.
+CheckFindings checksOf(const TDeklaracja &declaration)
+{
+    try {
+        return checkFindings(declaration);
+    } catch (const ConversionError &e) {
+        return CheckFindings{true, {e.message()}, {}};
+    }
+}
+
+// Writes the PDF, then says what the checks found (the window, too, lets
+// the user print despite errors). Throws LorqaError when the declaration
+// cannot be read or the PDF written.
+CheckFindings makePdf(const QString &input, const QString &output, int page, const PrintSettings &settings)
 {
     TDeklaracja declaration;
     WczytajDeklaracje(declaration, input);
@@ -134,9 +173,8 @@ void makePdf(const QString &input, const QString &output, int page, const PrintS
         pages.push_back(&str2);
 
     PrintJob job(pages, declaration, settings);
-
-    if (!writePdfFile(output, job))
-        throw LorqaError(u"nie można zapisać pliku „%1”."_s.arg(output));
+    writePdfFile(output, job);
+    return checksOf(declaration);
 }
 
 int writePdf(const PdfArgs &args)
@@ -145,13 +183,28 @@ int writePdf(const PdfArgs &args)
         return ExitFailure;
     const PrintSettings settings = args.options ? readPrintSettings(*args.options) : PrintSettings{};
     if (!args.batch.into.isEmpty())
-        return forEachInto(args.batch, u"pdf"_s, [&](const QString &input, const QString &output) {
-            makePdf(input, output, args.page, settings);
+        return forEachInto(args.batch, u"pdf"_s, [&](FileReport &report) {
+            const CheckFindings found = makePdf(report.file, report.output, args.page, settings);
+            report.exitCode = found.errorFound ? ExitFindings : ExitOk;
+            if (!args.quiet) {
+                report.findings = found.errors;
+                report.warnings = found.warnings;
+            }
         });
     if (!checkInput(args.input))
         return ExitFailure;
-    makePdf(args.input, args.output, args.page, settings);
-    return ExitOk;
+    QStringList inputs{args.input};
+    if (args.options)
+        inputs.append(*args.options);
+    if (!inputAt(args.output, inputs).isEmpty()) {
+        printError(isAnInput(args.output));
+        return ExitFailure;
+    }
+    const CheckFindings found = makePdf(args.input, args.output, args.page, settings);
+    if (!args.quiet)
+        for (const QString &line : found.errors + found.warnings)
+            std::fputs((line + u'\n').toUtf8().constData(), stderr);
+    return found.errorFound ? ExitFindings : ExitOk;
 }
 
 } // namespace
@@ -171,14 +224,14 @@ int runPdf(int argc, char **argv)
         return ExitOk;
     }
     if (!args) {
-        printError(u"użycie: lorqa-cli pdf WEJŚCIE.vat WYJŚCIE.pdf [--page 1|2] [--options PLIK]\n"
-                   "       lorqa-cli pdf --into FOLDER [--force] WEJŚCIE.vat... [--page 1|2] [--options PLIK]"_s);
+        printError(u"użycie: lorqa-cli pdf WEJŚCIE.vat WYJŚCIE.pdf [--page 1|2] [--options PLIK] [--quiet]\n"
+                   "       lorqa-cli pdf --into FOLDER [--force] WEJŚCIE.vat... [--page 1|2] [--options PLIK] [--quiet]"_s);
         return ExitFailure;
     }
     try {
         return writePdf(*args);
     } catch (const LorqaError &e) {
-        printError(e.message());
+        printError(errorText(e));
     }
     return ExitFailure;
 }

@@ -2,14 +2,53 @@
 
 #include "declaration/calculation.h"
 #include "declaration/entry_rules.h"
+#include "declaration/errors.h"
 #include "declaration/field_access.h"
+#include "declaration/nip_check.h"
 #include "declaration/positions.h"
+#include "declaration/whole_number.h"
+
+#include <QHash>
 
 #include <initializer_list>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The amounts of a declaration, to see what the calculation would make of
+// them without touching the declaration itself.
+class AmountSnapshot : public FieldAccess
+{
+public:
+    explicit AmountSnapshot(const FieldAccess &from)
+    {
+        for (int n = FirstAmount; n <= LastAmount; ++n)
+            m_texts.insert(positionName(n), textOf(from, n));
+    }
+    QString text(const QString &name) const override { return m_texts.value(name); }
+    void setText(const QString &name, const QString &value) override { m_texts.insert(name, value); }
+    int index(const QString &) const override { return -1; }
+    void setIndex(const QString &, int) override {}
+    bool isChecked(const QString &) const override { return false; }
+    void setChecked(const QString &, bool) override {}
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
+bool isWholeNumber(const QString &text)
+{
+    return parseWholeNumber(text, 32).has_value();
+}
+
+// "45", "45 i 46", "45, 46 i 58".
+QString listOf(const QStringList &numbers)
+{
+    if (numbers.size() < 2)
+        return numbers.join(QString());
+    return numbers.mid(0, numbers.size() - 1).join(u", "_s) + u" i "_s + numbers.last();
+}
 
 class Checks
 {
@@ -57,14 +96,53 @@ private:
     }
 
     // The surplus is refunded or carried forward, and a refund is split into
-    // its terms.
+    // its terms. A text that is not a number cannot be judged; it is
+    // reported by the check of the amounts.
     bool refundDisagrees() const
     {
+        for (int n = 60; n <= 65; ++n)
+            if (!empty(n) && !isWholeNumber(text(n)))
+                return false;
         const double refund = V(61);
         const double carried = V(65);
         if (refund + carried != V(60))
             return true;
         return !empty(61) && V(62) + V(63) + V(64) != V(61);
+    }
+
+    // Every amount is printed as it stands, so one that is not a whole
+    // number of złoty ("5000,50", "5-00") would go onto the paper. True when
+    // all are numbers.
+    bool amountsAreNumbers()
+    {
+        bool all = true;
+        for (int n = FirstAmount; n <= LastAmount; ++n) {
+            if (empty(n) || isWholeNumber(text(n)))
+                continue;
+            error(true, u"Pole %1: „%2” nie jest kwotą w pełnych złotych"_s.arg(n).arg(text(n)));
+            all = false;
+        }
+        return all;
+    }
+
+    // Totals typed by hand, or amounts changed after "Policz", leave the
+    // computed positions other than the calculation would write them.
+    void computedPositionsDiffer()
+    {
+        AmountSnapshot computed(m_f);
+        try {
+            PoliczPola(computed);
+        } catch (const ConversionError &) {
+            return; // a total too large to read back: the calculation says so itself
+        }
+        QStringList differ;
+        for (int n = FirstAmount; n <= LastAmount; ++n)
+            if (textOf(computed, n) != text(n))
+                differ.append(QString::number(n));
+        if (differ.size() == 1)
+            warning(u"Pole %1 różni się od wyliczonego: naciśnij „Policz”"_s.arg(differ.first()));
+        else if (!differ.isEmpty())
+            warning(u"Pola %1 różnią się od wyliczonych: naciśnij „Policz”"_s.arg(listOf(differ)));
     }
 
     const FieldAccess &m_f;
@@ -96,6 +174,12 @@ bool Checks::run()
         if (empty(a) != empty(b))
             warning(u"Pola %1 i %2 powinny być wypełnione łącznie"_s.arg(a).arg(b));
     }
+
+    // What would go wrong on paper, after the checks above.
+    if (amountsAreNumbers())
+        computedPositionsDiffer();
+    if (nipCheckDigitFails(text(1)))
+        warning(NipCheckDigitWarning);
     return m_error;
 }
 

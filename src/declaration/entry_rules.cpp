@@ -23,11 +23,28 @@ bool acceptsKey(KeyFilter filter, QChar typed)
     return false;
 }
 
+namespace {
+
+bool isSeparator(QChar c)
+{
+    return c == u',' || c == u'.';
+}
+
+bool allDigits(QStringView text)
+{
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::optional<KeyRule> keyRuleOf(const Position &position)
 {
     if (position.filter == KeyFilter::Any && position.maxLength == 0)
         return std::nullopt;
-    return KeyRule{position.filter, position.maxLength};
+    return KeyRule{position.filter, position.maxLength, position.isAmount()};
 }
 
 bool typingAccepted(const KeyRule &rule, qsizetype length, QChar typed)
@@ -36,10 +53,55 @@ bool typingAccepted(const KeyRule &rule, qsizetype length, QChar typed)
         return true;
     if (rule.maxLength > 0 && length >= rule.maxLength)
         return false;
-    return acceptsKey(rule.filter, typed);
+    return acceptsKey(rule.filter, typed) || (rule.grosze && isSeparator(typed));
 }
 
-std::optional<QString> pastedText(KeyFilter filter, const QString &pasted, qsizetype room)
+bool amountTextAccepted(const KeyRule &rule, const QString &text)
+{
+    if (!rule.grosze)
+        return true;
+    qsizetype separator = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isSeparator(text[i]))
+            continue;
+        if (separator >= 0)
+            return false;
+        separator = i;
+    }
+    if (separator < 0)
+        return true;
+    const QStringView grosze = QStringView(text).mid(separator + 1);
+    return grosze.size() <= 2 && allDigits(grosze);
+}
+
+std::optional<QString> wholeZlotyOf(const QString &text)
+{
+    qsizetype separator = -1;
+    for (qsizetype i = 0; i < text.size() && separator < 0; ++i)
+        if (isSeparator(text[i]))
+            separator = i;
+    if (separator < 0)
+        return std::nullopt;
+    QStringView zloty = QStringView(text).left(separator);
+    const QStringView grosze = QStringView(text).mid(separator + 1);
+    const bool negative = zloty.startsWith(u'-');
+    if (negative)
+        zloty = zloty.mid(1);
+    // Ten digits hold every amount a field can; more cannot be one.
+    if (!allDigits(zloty) || zloty.size() > 10 || grosze.size() > 2 || !allDigits(grosze))
+        return std::nullopt;
+    const qint64 whole = zloty.isEmpty() ? 0 : zloty.toLongLong();
+    const qint64 hundredths = grosze.isEmpty() ? 0 : grosze.toInt() * (grosze.size() == 1 ? 10 : 1);
+    const double value = double(whole * 100 + hundredths) / 100.0;
+    return ZaokraglijTekst(1, negative ? -value : value);
+}
+
+QString roundedToZlotyMessage(const QString &typed, const QString &rounded)
+{
+    return u"Kwoty podaje się w pełnych złotych: „%1” zaokrąglono do %2."_s.arg(typed, rounded);
+}
+
+std::optional<QString> pastedText(KeyFilter filter, const QString &pasted, qsizetype room, bool grosze)
 {
     QString text = pasted;
     if (text.endsWith(u"\r\n"_s))
@@ -47,7 +109,7 @@ std::optional<QString> pastedText(KeyFilter filter, const QString &pasted, qsize
     else if (text.endsWith(u'\n'))
         text.chop(1);
     for (const QChar c : text)
-        if (!c.isPrint() || !acceptsKey(filter, c))
+        if (!c.isPrint() || !(acceptsKey(filter, c) || (grosze && isSeparator(c))))
             return std::nullopt;
     return room < 0 ? text : text.left(room);
 }

@@ -26,6 +26,10 @@ struct KeyRule
 {
     KeyFilter filter = KeyFilter::Any;
     int maxLength = 0;
+    // An amount: besides its filter's characters it takes one decimal
+    // separator ("," or ".") followed by at most two digits, the grosze that
+    // leave the field rounded to whole złoty (wholeZlotyOf).
+    bool grosze = false;
 };
 
 // The rule of a position in the main window, from the position table;
@@ -33,8 +37,26 @@ struct KeyRule
 std::optional<KeyRule> keyRuleOf(const Position &position);
 
 // Whether a typed printable character goes into a field that holds `length`
-// characters besides the selection it replaces. Backspace always passes.
+// characters besides the selection it replaces. Backspace always passes. A
+// decimal separator passes an amount's rule here; where it may stand is
+// amountTextAccepted's to say.
 bool typingAccepted(const KeyRule &rule, qsizetype length, QChar typed);
+
+// Whether the field may hold the text that typing or pasting would leave in
+// it: always, but for an amount (KeyRule::grosze), which holds at most one
+// decimal separator with no more than two digits after it. "12345,67" and
+// "7." pass; "1,2,3", "1,234" and "1,-5" do not.
+bool amountTextAccepted(const KeyRule &rule, const QString &text);
+
+// An amount typed with grosze, in whole złoty by the program's rounding (half
+// a złoty or more goes up): "12345,67" gives "12346", "7,49" gives "7",
+// "-7,50" gives "-7". nullopt when the text has no decimal separator, or its
+// złoty are not plain digits ("5-00,5"), which is left for the conversion
+// error to name.
+std::optional<QString> wholeZlotyOf(const QString &text);
+
+// What the status line says after the rounding.
+QString roundedToZlotyMessage(const QString &typed, const QString &rounded);
 
 // What a paste puts into a field with that filter and room for `room` more
 // characters (negative: no limit): the pasted text cut to the room, or
@@ -42,7 +64,10 @@ bool typingAccepted(const KeyRule &rule, qsizetype length, QChar typed);
 // refused whole, never filtered down: dropping the blanks and the comma of
 // "12 345,67" would make 1234567. One line end at its end, which a copied
 // spreadsheet cell or line carries, is not part of the text.
-std::optional<QString> pastedText(KeyFilter filter, const QString &pasted, qsizetype room);
+// An amount's rule (grosze) also lets its decimal separators through; the
+// text the paste leaves must then pass amountTextAccepted.
+std::optional<QString> pastedText(KeyFilter filter, const QString &pasted, qsizetype room,
+                                  bool grosze = false);
 
 // Leaving p_4: true when the quarter is filled and not 1 to 4 (the window then
 // says "Błąd w polu kwartał!" and empties it). An empty quarter is fine. A

@@ -24,8 +24,18 @@ public:
 };
 
 // A file could not be written; the old file, if any, is left as it was.
+// message() is the toolkit's words the window shows; lorqa-cli says the
+// file and the reason in Polish (polishMessage()).
 class WriteError : public LorqaError
 {
 public:
-    explicit WriteError(const QString &path);
+    explicit WriteError(const QString &path, const QString &reason = {});
+    QString path() const { return m_path; }
+    QString reason() const { return m_reason; }
+    // "nie można zapisać pliku „a.vat”: Brak uprawnień do zapisu."
+    QString polishMessage() const;
+
+private:
+    QString m_path;
+    QString m_reason;
 };

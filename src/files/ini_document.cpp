@@ -121,16 +121,76 @@ IniDocument IniDocument::load(const QString &path, IfMissing ifMissing)
 IniDocument IniDocument::loadForSaving(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isDir() || (info.exists() && !info.isReadable()))
-        throw WriteError(path);
+    if (info.isDir())
+        throw WriteError(path, u"To jest folder, a nie plik"_s);
+    if (info.exists() && !info.isReadable())
+        throw WriteError(path, u"Brak uprawnień do odczytu pliku, którego pozostałe klucze trzeba zachować"_s);
     return load(path, IfMissing::Empty);
 }
+
+namespace {
+
+constexpr QByteArrayView Utf8Bom = "\xEF\xBB\xBF";
+
+// A file written by a text editor in UTF-8: a byte-order mark, or bytes that
+// are valid UTF-8 and hold at least one multi-byte sequence. Polish text in
+// Windows-1250 is practically never valid UTF-8, and ASCII reads the same in
+// both.
+bool isUtf8(const QByteArray &bytes)
+{
+    if (bytes.startsWith(Utf8Bom))
+        return true;
+    if (isAscii(QByteArrayView(bytes)))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text);
+    return !decoder.hasError();
+}
+
+// A UTF-8 file is kept as Windows-1250 from here on, so that a save writes
+// one encoding. A character Windows-1250 lacks becomes "?" in the lines the
+// program only keeps; its own values are checked before they are saved.
+QByteArray encodeLossy(const QString &text)
+{
+    if (isAscii(text))
+        return text.toLatin1();
+    QStringEncoder encoder(Codepage);
+    requireCodec(encoder.isValid());
+    QByteArray bytes = encoder.encode(text);
+    if (!encoder.hasError())
+        return bytes;
+    // The converter would put a control character in its place.
+    bytes.clear();
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QStringEncoder single(Codepage);
+        const QByteArray b = single.encode(one);
+        bytes += single.hasError() ? QByteArray("?") : b;
+    }
+    return bytes;
+}
+
+} // namespace
 
 IniDocument IniDocument::fromBytes(const QByteArray &bytes)
 {
     IniDocument doc;
     if (bytes.isEmpty())
         return doc;
+    if (isUtf8(bytes)) {
+        const QByteArray body = bytes.startsWith(Utf8Bom) ? bytes.mid(Utf8Bom.size()) : bytes;
+        const QString text = QString::fromUtf8(body);
+        QStringList lines = text.split(u'\n');
+        if (lines.size() > 1 && lines.last().isEmpty())
+            lines.removeLast(); // no phantom line after the final line end
+        for (QString &line : lines) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            doc.m_lines.append(Line(encodeLossy(line), line));
+        }
+        return doc;
+    }
     qsizetype start = 0;
     while (start <= bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
@@ -302,6 +362,8 @@ QByteArray IniDocument::toBytes() const
 void IniDocument::save(const QString &path) const
 {
     const QByteArray bytes = toBytes();
-    if (!writeWholeFile(path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }))
-        throw WriteError(path);
+    QString reason;
+    if (!writeWholeFile(
+            path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, &reason))
+        throw WriteError(path, reason);
 }

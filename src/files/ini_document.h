@@ -12,6 +12,12 @@
 // case, the first of duplicate sections or keys counting. Lines the program
 // does not write are kept byte for byte, so a save never loses what another
 // program (or an older version) put into the file.
+//
+// A file that a text editor saved in UTF-8 (a byte-order mark, or valid UTF-8
+// with at least one multi-byte sequence) is read as UTF-8 and held as
+// Windows-1250, so a save writes the whole file in Windows-1250 without the
+// mark; a character Windows-1250 lacks, in a line the program only keeps,
+// becomes "?".
 class IniDocument
 {
 public:

@@ -36,7 +36,7 @@ void DocumentBinder::fromUser(const std::function<void()> &write)
 {
     // A rule of the declaration may meet a text that is no number; its
     // error box is shown and the window goes on.
-    runCommand(m_root ? m_root->window() : nullptr, write);
+    runCommand(m_root ? m_root->window() : nullptr, write, AmountBeingTyped::Leave);
 }
 
 void DocumentBinder::bind(const QString &name, QWidget *w)

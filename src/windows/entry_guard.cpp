@@ -1,17 +1,30 @@
 #include "windows/entry_guard.h"
 
+#include "windows/field_exits.h"
 #include "windows/platform.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolTip>
 
 namespace {
+
+class EntryGuard;
+// The amount field the user is in (or was in when a menu or another window
+// took the focus), whose grosze a command rounds before it runs.
+QPointer<EntryGuard> amountBeingTyped;
 
 class EntryGuard : public QObject
 {
@@ -20,12 +33,42 @@ public:
     {
         edit->setAcceptDrops(false);
         edit->installEventFilter(this);
+        if (rule.grosze)
+            QObject::connect(edit, &QLineEdit::textEdited, this, [this] { edited(); });
+    }
+
+    QLineEdit *edit() const { return m_edit; }
+
+    // What the user typed with grosze becomes whole złoty. A text the
+    // program set (a file's) is left for the checks to name.
+    void settle()
+    {
+        if (!m_edited)
+            return;
+        m_edited = false;
+        const QString typed = m_edit->text();
+        const std::optional<QString> rounded = wholeZlotyOf(typed);
+        if (!rounded)
+            return;
+        m_edit->setText(*rounded);
+        tell(roundedToZlotyMessage(typed, *rounded));
     }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::FocusIn:
+            if (m_rule.grosze && m_edited)
+                amountBeingTyped = this;
+            break;
+        case QEvent::FocusOut:
+            if (m_rule.grosze && leavesField(static_cast<QFocusEvent *>(event))) {
+                settle();
+                if (amountBeingTyped == this)
+                    amountBeingTyped = nullptr;
+            }
+            break;
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);
             if (key->matches(QKeySequence::Paste)) {
@@ -39,7 +82,8 @@ protected:
                 break;
             const QChar typed = key->text().at(0);
             return typed.isPrint()
-                   && !typingAccepted(m_rule, m_edit->text().size() - m_edit->selectedText().size(), typed);
+                   && !(typingAccepted(m_rule, m_edit->text().size() - m_edit->selectedText().size(), typed)
+                        && amountTextAccepted(m_rule, textWith(typed)));
         }
         case QEvent::ContextMenu:
             showContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
@@ -73,12 +117,20 @@ private:
                                    ? qMax<qsizetype>(0, m_rule.maxLength - m_edit->text().size()
                                                             + m_edit->selectedText().size())
                                    : -1;
-        const std::optional<QString> text = pastedText(m_rule.filter, clip, room);
-        if (!text || text->isEmpty()) {
+        const std::optional<QString> text = pastedText(m_rule.filter, clip, room, m_rule.grosze);
+        if (!text || text->isEmpty() || !amountTextAccepted(m_rule, textWith(*text))) {
             platform().beep();
             return;
         }
         m_edit->insert(*text); // replaces the selection, undoable, as a paste
+        if (m_rule.grosze)
+            edited();
+    }
+
+    void edited()
+    {
+        m_edited = true;
+        amountBeingTyped = this;
     }
 
     // Qt's own menu, its paste entry going through the rule. The entry is
@@ -97,11 +149,42 @@ private:
         menu->popup(at);
     }
 
+    // The field's text with the selection, or the text at the cursor,
+    // replaced by `inserted`.
+    QString textWith(const QString &inserted) const
+    {
+        QString text = m_edit->text();
+        if (m_edit->hasSelectedText())
+            return text.replace(m_edit->selectionStart(), m_edit->selectedText().size(), inserted);
+        return text.insert(m_edit->cursorPosition(), inserted);
+    }
+
+    // The status line of a main window; a window without one shows a tip
+    // at the field.
+    void tell(const QString &message)
+    {
+        QWidget *window = m_edit->window();
+        if (auto *main = qobject_cast<QMainWindow *>(window); main && main->findChild<QStatusBar *>()) {
+            QStatusTipEvent tip(message);
+            QCoreApplication::sendEvent(main, &tip);
+        } else {
+            QToolTip::showText(m_edit->mapToGlobal(QPoint(0, m_edit->height())), message, m_edit);
+        }
+    }
+
     QLineEdit *m_edit;
     KeyRule m_rule;
+    bool m_edited = false; // typed or pasted into since the grosze were last settled
 };
 
 } // namespace
+
+void settleAmountBeingTyped(const QWidget *window)
+{
+    EntryGuard *guard = amountBeingTyped;
+    if (guard && (!window || guard->edit()->window() == window->window()))
+        guard->settle();
+}
 
 void guardEntry(QLineEdit *edit, const KeyRule &rule)
 {

@@ -62,6 +62,7 @@ NextOutcome wizardNext(WizardState &state, FieldAccess &fields)
         }
     }
     if (s.page == 9) {
+        settleRefundTerms(fields);
         state = s;
         return NextOutcome::Finish;
     }

@@ -127,6 +127,24 @@ void TabSheet9Show(FieldAccess &f)
         setTextOf(f, 65, textOf(f, 60));
     if (f.isChecked(u"p_70_1"_s) && refundFieldsEmpty(f))
         setTextOf(f, 61, textOf(f, 60));
+    settleRefundTerms(f);
+}
+
+void settleRefundTerms(FieldAccess &f)
+{
+    if (textOf(f, 61).isEmpty())
+        return;
+    if (amountOf(f, 62) + amountOf(f, 63) + amountOf(f, 64) == amountOf(f, 61))
+        return;
+    double left = amountOf(f, 61);
+    for (int term : {62, 64}) {
+        if (textOf(f, term).isEmpty())
+            continue;
+        if (amountOf(f, term) > left)
+            writeLimit(f, term, left);
+        left -= amountOf(f, term);
+    }
+    writeTotal(f, 63, left);
 }
 
 const std::array<WizardCopyButton, 5> &wizardCopyButtons()

@@ -37,8 +37,15 @@ void p_57Exit(FieldAccess &fields);
 // boxes it sets run their own rules in turn. Other names are passed over.
 void refundBoxChanged(FieldAccess &fields, const QString &name, bool checked);
 
-// Page 9 becoming current: the refund fields agree with the request.
+// Page 9 becoming current: the refund fields agree with the request, and a
+// refund in p_61 has its terms (settleRefundTerms).
 void TabSheet9Show(FieldAccess &fields);
+
+// A refund p_61 is never handed over without terms that add up to it: what
+// p_62 (25 days) and p_64 (180 days) leave of it goes to p_63 (60 days), as
+// the calculation does; a term larger than what is left is cut to it. An
+// empty p_61 leaves the terms alone. Run on page 9 and on finishing.
+void settleRefundTerms(FieldAccess &fields);
 
 // The copy buttons of page 9: each first sets the refund request (through
 // the boxes, so their rules run), then writes p_61 .. p_65.

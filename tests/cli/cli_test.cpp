@@ -5,7 +5,9 @@
 #include "files/declaration_file.h"
 #include "files/ini_document.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -13,6 +15,19 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Standard error without the notes Qt itself may print there (the pdf
+// command starts a GUI application without a session).
+QString withoutQtNotes(const QString &err)
+{
+    QStringList lines = err.split(u'\n');
+    lines.removeIf([](const QString &line) { return line.startsWith(u"QStandardPaths: "_s); });
+    return lines.join(u'\n');
+}
+
+} // namespace
 
 class CliTest : public QObject
 {
@@ -351,14 +366,197 @@ private Q_SLOTS:
             QVERIFY2(converts || r.err.contains(error), qPrintable(r.err.left(300)));
             QVERIFY(!QFile::exists(out));
         } else {
-            QVERIFY2(r.exitCode == 0 || (command == u"check"_s && r.exitCode == 1),
+            // check and pdf report what the checks find (pdf still writes).
+            QVERIFY2(r.exitCode == 0 || (command != u"calc"_s && r.exitCode == 1),
                      qPrintable(u"%1: %2"_s.arg(r.exitCode).arg(r.err.left(300))));
             if (command != u"check"_s)
                 QVERIFY(QFile::exists(out));
+            // An amount that is not a whole number is named, never printed unsaid.
+            if (!converts && command != u"calc"_s) {
+                QCOMPARE(r.exitCode, 1);
+                QVERIFY((r.out + r.err).contains(u"nie jest kwotą w pełnych złotych"_s));
+            }
         }
         if (!converts && command == u"calc"_s)
             QCOMPARE(r.exitCode, 1);
         QCOMPARE(readAll(in), before);
+    }
+
+    // Every command answers -h and --help with its own usage.
+    void helpOfEachCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("usage");
+        QTest::addColumn<QString>("option");
+        for (const char *help : {"--help", "-h"}) {
+            const QString option = QString::fromLatin1(help);
+            QTest::addRow("calc %s", help) << u"calc"_s << u"lorqa-cli calc --in-place"_s << option;
+            QTest::addRow("check %s", help) << u"check"_s << u"lorqa-cli check [--json]"_s << option;
+            QTest::addRow("next %s", help) << u"next"_s << u"lorqa-cli next --into FOLDER"_s << option;
+            QTest::addRow("pdf %s", help) << u"pdf"_s << u"--quiet"_s << option;
+        }
+    }
+    void helpOfEachCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, usage);
+        QFETCH(QString, option);
+        const Run r = cli({command, option});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains(usage) && r.out.contains(u"Wyświetla ten opis."_s), qPrintable(r.out));
+        QCOMPARE(withoutQtNotes(r.err), QString());
+    }
+
+    void calcWithoutArgumentsShowsItsForms()
+    {
+        const Run r = cli({u"calc"_s});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(u"lorqa-cli calc WEJŚCIE.vat WYJŚCIE.vat"_s)
+                     && r.err.contains(u"lorqa-cli calc --in-place [--json] PLIK.vat..."_s),
+                 qPrintable(r.err));
+    }
+
+    // A declaration saved in UTF-8 by a text editor is read as such, and
+    // written back in Windows-1250 alone.
+    void utf8Declaration_data()
+    {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::newRow("with a byte-order mark") << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("without") << QByteArray();
+    }
+    void utf8Declaration()
+    {
+        QFETCH(QByteArray, mark);
+        TDeklaracja valid = validDeclaration();
+        const QString file = path(u"utf8.vat"_s);
+        ZapiszDeklaracje(valid, file);
+        QStringDecoder windows1250("windows-1250");
+        QString text = windows1250.decode(readAll(file));
+        text.replace(QRegularExpression(u"6_US=[^\r]*"_s), u"6_US=Urząd Skarbowy Łódź"_s);
+        writeAll(file, mark + text.toUtf8());
+        Run r = cli({u"check"_s, file});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QString());
+
+        r = cli({u"calc"_s, u"--in-place"_s, file});
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray saved = readAll(file);
+        QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(saved.count("4_Kwarta"), 1);
+        QVERIFY(saved.contains("4_Kwarta\xB3=3\r\n"));
+        QVERIFY(saved.contains("Urz\xB9""d Skarbowy \xA3\xF3""d\x9F"));
+    }
+
+    // The one-file forms never write over an input, however it is named.
+    void neverOverAnInput_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the same path") << u"same"_s;
+        QTest::newRow("through ./") << u"dot"_s;
+        QTest::newRow("absolute") << u"absolute"_s;
+        QTest::newRow("a symbolic link") << u"link"_s;
+        QTest::newRow("the options file") << u"options"_s;
+    }
+    void neverOverAnInput()
+    {
+        QFETCH(QString, how);
+        QDir::setCurrent(m_dir.path());
+        const QString in = u"wejscie.vat"_s;
+        ZapiszDeklaracje(validDeclaration(), path(in));
+        const QString options = path(u"opcje.ini"_s);
+        writeAll(options, "[Wydruk]\r\nCheckWydrukNaOrg=0\r\n");
+        QFile::remove(path(u"link.vat"_s));
+        QVERIFY(QFile::link(path(in), path(u"link.vat"_s)));
+        const QByteArray before = readAll(path(in));
+        const QString output = how == u"dot"_s        ? u"./"_s + in
+                               : how == u"absolute"_s ? path(in)
+                               : how == u"link"_s     ? u"link.vat"_s
+                               : how == u"options"_s  ? options
+                                                      : in;
+        Run r = cli({u"pdf"_s, in, output, u"--options"_s, options});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(u"to plik wejściowy"_s), qPrintable(r.err));
+        QCOMPARE(readAll(path(in)), before);
+        QCOMPARE(readAll(options), QByteArray("[Wydruk]\r\nCheckWydrukNaOrg=0\r\n"));
+        if (how != u"options"_s) {
+            r = cli({u"next"_s, u"--force"_s, in, output});
+            QCOMPARE(r.exitCode, 2);
+            QCOMPARE(readAll(path(in)), before);
+        }
+    }
+
+    // next writes over an existing file only when told to.
+    void nextKeepsAnExistingFile()
+    {
+        const QString out = path(u"istniejaca.vat"_s);
+        writeAll(out, "[dane]\r\n1_NIP=moja\r\n");
+        Run r = cli({u"next"_s, example(u"deklaracja-zwrot.vat"_s), out});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(u"--force"_s), qPrintable(r.err));
+        QCOMPARE(readAll(out), QByteArray("[dane]\r\n1_NIP=moja\r\n"));
+        r = cli({u"next"_s, u"--force"_s, example(u"deklaracja-zwrot.vat"_s), out});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(readAll(out).contains("4_Kwarta\xB3=4"));
+    }
+
+    // A failed write names the file and why, in Polish.
+    void writeFailureSaysWhy_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pdf into a missing folder") << u"pdf"_s << u"brak/x.pdf"_s << u"Nie ma takiego folderu"_s;
+        QTest::newRow("calc onto a folder") << u"calc"_s << u"folder"_s << u"To jest folder, a nie plik"_s;
+        QTest::newRow("next into a missing folder") << u"next"_s << u"brak/x.vat"_s << u"Nie ma takiego folderu"_s;
+    }
+    void writeFailureSaysWhy()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, output);
+        QFETCH(QString, reason);
+        QDir(m_dir.path()).mkpath(u"folder"_s);
+        const Run r = cli({command, example(u"deklaracja-zwrot.vat"_s), path(output)});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(withoutQtNotes(r.err), u"lorqa-cli: nie można zapisać pliku „%1”: %2.\n"_s.arg(path(output), reason));
+    }
+
+    // pdf writes the PDF and reports what the checks found.
+    void pdfReportsTheChecks_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("by default") << QStringList() << true;
+        QTest::newRow("--quiet") << QStringList{u"--quiet"_s} << false;
+    }
+    void pdfReportsTheChecks()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, reported);
+        TDeklaracja d = validDeclaration();
+        d.setText(u"p_6"_s, QString());
+        d.setText(u"p_20"_s, u"5000,50"_s);
+        const QString in = path(u"bledna.vat"_s);
+        ZapiszDeklaracje(d, in);
+        const QString out = path(u"bledna.pdf"_s);
+        QFile::remove(out);
+        Run r = cli(QStringList{u"pdf"_s, in, out} + options);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(readAll(out).startsWith("%PDF"));
+        QCOMPARE(withoutQtNotes(r.err), reported ? u"Brak urzędu skarbowego\nPole 20: „5000,50” nie jest kwotą w pełnych złotych\n"_s
+                                 : QString());
+
+        // The many-file form lists them under the file.
+        QDir(m_dir.path()).mkpath(u"pdfy"_s);
+        r = cli(QStringList{u"pdf"_s, u"--into"_s, path(u"pdfy"_s), u"--force"_s, in,
+                            example(u"deklaracja-zwrot.vat"_s)} + options);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out.contains(u"    Brak urzędu skarbowego\n"_s), reported);
+        QVERIFY(readAll(path(u"pdfy/bledna.pdf"_s)).startsWith("%PDF"));
+
+        // Without errors the exit code is 0.
+        r = cli({u"pdf"_s, example(u"deklaracja-zwrot.vat"_s), out});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(withoutQtNotes(r.err), QString());
     }
 };
 

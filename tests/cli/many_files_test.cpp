@@ -316,8 +316,8 @@ private Q_SLOTS:
         QTest::newRow("calc --in-place without files") << QStringList{u"calc"_s, u"--in-place"_s};
         QTest::newRow("next into a missing folder")
             << QStringList{u"next"_s, u"--into"_s, u"/nie/ma"_s, example(u"deklaracja-zwrot.vat"_s)};
-        QTest::newRow("next --force without --into")
-            << QStringList{u"next"_s, u"--force"_s, example(u"deklaracja-zwrot.vat"_s), u"x.vat"_s};
+        QTest::newRow("next --force over its own input")
+            << QStringList{u"next"_s, u"--force"_s, example(u"deklaracja-zwrot.vat"_s), example(u"deklaracja-zwrot.vat"_s)};
         QTest::newRow("pdf into a missing folder")
             << QStringList{u"pdf"_s, u"--into"_s, u"/nie/ma"_s, example(u"deklaracja-zwrot.vat"_s)};
         QTest::newRow("pdf --into without files") << QStringList{u"pdf"_s, u"--into"_s, u"/tmp"_s};

@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::newRow("no declaration") << u"obrazek.vat"_s << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16)
                                         << u"x.vat"_s << u"nie jest plikiem deklaracji"_s;
         QTest::newRow("output folder missing") << u"a.vat"_s << declaration << u"brak/x.vat"_s
-                                               << u"Unable to write to"_s;
+                                               << u"Nie ma takiego folderu"_s;
         QTest::newRow("one file only") << u"a.vat"_s << declaration << QString() << u"dwóch plików"_s;
     }
     void refuses()

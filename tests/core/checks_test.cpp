@@ -1,3 +1,4 @@
+#include "declaration/calculation.h"
 #include "declaration/checks.h"
 #include "declaration/errors.h"
 #include "declaration/positions.h"
@@ -8,6 +9,31 @@
 using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(QList<QStringList>)
+
+namespace {
+
+// The lines of the checks without the one that asks for "Policz": the rows
+// that look at one check leave the calculation undone on purpose.
+QStringList withoutPolicz(const QStringList &lines)
+{
+    QStringList kept;
+    for (const QString &line : lines)
+        if (!line.endsWith(u"naciśnij „Policz”"_s))
+            kept.append(line);
+    return kept;
+}
+
+void applyChanges(TDeklaracja &d, const QStringList &changes)
+{
+    for (const QString &change : changes) {
+        if (change.endsWith(u'!'))
+            d.setChecked(change.chopped(1), true);
+        else
+            d.setText(change.section(u'=', 0, 0), change.section(u'=', 1));
+    }
+}
+
+} // namespace
 
 class ChecksTest : public QObject
 {
@@ -106,15 +132,84 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(bool, error);
         TDeklaracja d = validDeclaration();
-        for (const QString &change : changes) {
-            if (change.endsWith(u'!'))
-                d.setChecked(change.chopped(1), true);
-            else
-                d.setText(change.section(u'=', 0, 0), change.section(u'=', 1));
-        }
+        applyChanges(d, changes);
         QStringList lines;
         QCOMPARE(SprawdzDeklaracje(d, lines), error);
-        QCOMPARE(lines, line.isEmpty() ? QStringList() : QStringList{line});
+        QCOMPARE(withoutPolicz(lines), line.isEmpty() ? QStringList() : QStringList{line});
+    }
+
+    // What would go wrong on paper: each change to the passing fixture and
+    // every line it brings, after the lines of the checks above.
+    void paperFindings_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("error");
+        const auto row = [](const char *name, QStringList changes, QStringList lines, bool error) {
+            QTest::newRow(name) << changes << lines << error;
+        };
+        row("grosze in an amount", {u"p_20=5000,50"_s},
+            {u"Pole 20: „5000,50” nie jest kwotą w pełnych złotych"_s}, true);
+        row("a minus sign inside", {u"p_47=5-00"_s, u"p_48=1"_s},
+            {u"Pole 47: „5-00” nie jest kwotą w pełnych złotych"_s}, true);
+        row("a surplus with grosze is named, not a conversion error", {u"p_60=12,5"_s, u"p_65=12"_s},
+            {u"Pole 60: „12,5” nie jest kwotą w pełnych złotych"_s}, true);
+        row("a term that is no number", {u"p_60=5"_s, u"p_61=5"_s, u"p_63=x"_s, u"p_70_1!"_s},
+            {u"Pole 63: „x” nie jest kwotą w pełnych złotych"_s}, true);
+        row("a total typed by hand", {u"p_20=100"_s, u"p_45=50"_s},
+            {u"Pole 45 różni się od wyliczonego: naciśnij „Policz”"_s}, false);
+        row("a base changed after Policz",
+            {u"p_25=200"_s, u"p_26=5"_s, u"p_45=100"_s, u"p_46=5"_s, u"p_58=5"_s},
+            {u"Pola 26, 45, 46 i 58 różnią się od wyliczonych: naciśnij „Policz”"_s}, false);
+        row("a wrong check digit of the NIP", {u"p_1=1234563217"_s},
+            {u"Sprawdź NIP: cyfra kontrolna się nie zgadza."_s}, false);
+        row("a foreign NIP is not judged", {u"p_1=DE123456789"_s}, {}, false);
+        row("all in their order",
+            {u"p_1=1234563217"_s, u"p_6="_s, u"p_20=100"_s, u"p_45=50"_s, u"p_48=1"_s, u"p_47=1"_s},
+            {u"Brak urzędu skarbowego"_s, u"Pola 45, 55, 60 i 65 różnią się od wyliczonych: naciśnij „Policz”"_s,
+             u"Sprawdź NIP: cyfra kontrolna się nie zgadza."_s},
+            true);
+    }
+    void paperFindings()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, error);
+        TDeklaracja d = validDeclaration();
+        applyChanges(d, changes);
+        QStringList got;
+        QCOMPARE(SprawdzDeklaracje(d, got), error);
+        QCOMPARE(got, lines);
+        // Errors and warnings apart, as lorqa-cli reports many files.
+        const CheckFindings apart = checkFindings(d);
+        QCOMPARE(apart.errorFound, error);
+        QCOMPARE(apart.errors + apart.warnings, lines);
+    }
+
+    // Straight after "Policz" the computed positions are what it writes.
+    void noPoliczWarningAfterPolicz_data()
+    {
+        QTest::addColumn<QString>("amounts");
+        QTest::newRow("to pay") << u"20=1000 25=1000 27=1000 29=1000 47=10 48=2"_s;
+        QTest::newRow("surplus carried forward") << u"29=100 47=500 48=100"_s;
+        QTest::newRow("refund by terms") << u"29=100 47=500 48=100 61=300 62=100 64=50"_s;
+        QTest::newRow("refund larger than the surplus") << u"29=100 47=500 48=100 61=900"_s;
+        QTest::newRow("terms larger than the refund") << u"47=500 48=100 61=300 62=400 64=50"_s;
+        QTest::newRow("cash registers over the tax") << u"29=1000 47=10 48=2 56=500 57=100"_s;
+        QTest::newRow("negative amounts") << u"25=-30 29=-50 43=7 44=-3 47=-5 59=-2"_s;
+        QTest::newRow("nothing") << QString();
+    }
+    void noPoliczWarningAfterPolicz()
+    {
+        QFETCH(QString, amounts);
+        TDeklaracja d = validDeclaration();
+        setAmounts(d, ::amounts(amounts));
+        d.setChecked(u"p_70_1"_s, true);
+        PoliczPola(d);
+        QStringList lines;
+        SprawdzDeklaracje(d, lines);
+        for (const QString &line : lines)
+            QVERIFY2(!line.endsWith(u"naciśnij „Policz”"_s), qPrintable(line));
     }
 
     void linesInTheirOrder()
@@ -130,7 +225,8 @@ private Q_SLOTS:
         QCOMPARE(lines, (QStringList{u"Brak numeru NIP."_s, u"Brak urzędu skarbowego"_s,
                                      u"Brak daty wypełnienia deklaracji"_s,
                                      u"Pola 25 i 26 powinny być wypełnione łącznie"_s,
-                                     u"Pola 51 i 52 powinny być wypełnione łącznie"_s}));
+                                     u"Pola 51 i 52 powinny być wypełnione łącznie"_s,
+                                     u"Pola 26, 45, 46, 55 i 58 różnią się od wyliczonych: naciśnij „Policz”"_s}));
 
         // Mended, the next run starts from an empty list.
         d = validDeclaration();
@@ -153,10 +249,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
+        // An amount that is no number is a finding (paperFindings).
         QTest::newRow("quarter") << u"p_4"_s << u"1a"_s;
-        QTest::newRow("surplus") << u"p_60"_s << u"12,5"_s;
-        QTest::newRow("carry-forward") << u"p_65"_s << u"-"_s;
-        QTest::newRow("a term of the refund") << u"p_63"_s << u"x"_s;
     }
     void conversionErrors()
     {

@@ -2,6 +2,7 @@
 #include "declaration/calculation.h"
 #include "declaration/entry_rules.h"
 #include "declaration/errors.h"
+#include "declaration/positions.h"
 
 #include <QTest>
 
@@ -68,6 +69,64 @@ private Q_SLOTS:
         QCOMPARE(got.has_value(), !result.isNull());
         if (got)
             QCOMPARE(*got, result);
+    }
+
+    // An amount takes one decimal separator with at most two digits after
+    // it; the grosze then become whole złoty by the program's rounding.
+    void amountWithGrosze_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("whole"); // null: nothing to round
+        QTest::newRow("whole złoty") << u"12345"_s << true << QString();
+        QTest::newRow("comma, two digits") << u"12345,67"_s << true << u"12346"_s;
+        QTest::newRow("point, two digits") << u"12345.67"_s << true << u"12346"_s;
+        QTest::newRow("below half") << u"7,49"_s << true << u"7"_s;
+        QTest::newRow("half goes up") << u"7,50"_s << true << u"8"_s;
+        QTest::newRow("one digit is tenths") << u"7,5"_s << true << u"8"_s;
+        QTest::newRow("separator last") << u"7,"_s << true << u"7"_s;
+        QTest::newRow("grosze alone") << u",49"_s << true << u"0"_s;
+        QTest::newRow("negative half goes up") << u"-7,50"_s << true << u"-7"_s;
+        QTest::newRow("negative below half") << u"-7,51"_s << true << u"-8"_s;
+        QTest::newRow("three digits") << u"1,234"_s << false << QString();
+        QTest::newRow("two separators") << u"1,2,3"_s << false << QString();
+        QTest::newRow("comma and point") << u"1.2,3"_s << false << QString();
+        QTest::newRow("minus after the separator") << u"1,-5"_s << false << QString();
+        QTest::newRow("minus inside the złoty") << u"5-00,5"_s << true << QString();
+        QTest::newRow("the largest amount") << u"2147483646,50"_s << true << u"2147483647"_s;
+    }
+    void amountWithGrosze()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, held);
+        QFETCH(QString, whole);
+        const KeyRule amount{KeyFilter::AmountChars, 0, true};
+        QCOMPARE(amountTextAccepted(amount, text), held);
+        if (held) {
+            const std::optional<QString> got = wholeZlotyOf(text);
+            QCOMPARE(got.has_value(), !whole.isNull());
+            if (got)
+                QCOMPARE(*got, whole);
+        }
+    }
+
+    // The separator goes into an amount field only; the post code of the
+    // wizard has the amounts' filter without their grosze.
+    void separatorOnlyInAmounts()
+    {
+        const KeyRule amount = *keyRuleOf(*findPosition(u"p_25"_s));
+        QVERIFY(amount.grosze);
+        QVERIFY(typingAccepted(amount, 3, u','));
+        QVERIFY(typingAccepted(amount, 3, u'.'));
+        QVERIFY(!typingAccepted(amount, 3, u' '));
+        const KeyRule postCode{KeyFilter::AmountChars, 0};
+        QVERIFY(!typingAccepted(postCode, 3, u','));
+        QVERIFY(amountTextAccepted(postCode, u"1,2,3"_s)); // not an amount: its filter decides
+        QVERIFY(!keyRuleOf(*findPosition(u"p_4"_s))->grosze);
+        // A paste on the same terms; blanks still refuse it whole.
+        QCOMPARE(pastedText(KeyFilter::AmountChars, u"12345,67"_s, -1, true), std::optional(u"12345,67"_s));
+        QCOMPARE(pastedText(KeyFilter::AmountChars, u"12 345,67"_s, -1, true), std::nullopt);
+        QCOMPARE(pastedText(KeyFilter::AmountChars, u"12345,67"_s, -1, false), std::nullopt);
     }
 
     void quarter_data()

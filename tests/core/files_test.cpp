@@ -166,8 +166,11 @@ private Q_SLOTS:
             << QByteArray("[DANE]\r\n") << QStringList{u"p_1="_s, u"p_7#0"_s, u"p_25="_s, u"p_70_2!"_s};
         QTest::newRow("a data file read as a declaration")
             << QByteArray(NewDataFile).replace("1_NIP=", "1_NIP=555") << QStringList{u"p_1=555"_s, u"p_4="_s, u"p_70_2!"_s};
-        QTest::newRow("key in UTF-8 is not the Windows-1250 key")
-            << QByteArray("[dane]\r\n4_Kwarta\xC5\x82=3\r\n") << QStringList{u"p_4="_s};
+        QTest::newRow("key in UTF-8 is read as UTF-8")
+            << QByteArray("[dane]\r\n4_Kwarta\xC5\x82=3\r\n") << QStringList{u"p_4=3"_s};
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF[dane]\r\n4_Kwarta\xC5\x82=2\r\n6_US=Urz\xC4\x85""d Skarbowy\r\n")
+            << QStringList{u"p_4=2"_s, u"p_6=Urząd Skarbowy"_s};
     }
     void reading()
     {
@@ -242,15 +245,17 @@ private Q_SLOTS:
     void failedSaveLeavesTheOldFile_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::newRow("a letter Windows-1250 lacks") << u"letter"_s;
-        QTest::newRow("a line break in a text") << u"break"_s;
-        QTest::newRow("the path is a folder") << u"folder"_s;
-        QTest::newRow("the folder is not writable") << u"readonly"_s;
-        QTest::newRow("the folder does not exist") << u"nofolder"_s;
+        QTest::addColumn<QString>("reason"); // in Polish, for lorqa-cli
+        QTest::newRow("a letter Windows-1250 lacks") << u"letter"_s << QString();
+        QTest::newRow("a line break in a text") << u"break"_s << QString();
+        QTest::newRow("the path is a folder") << u"folder"_s << u"To jest folder, a nie plik"_s;
+        QTest::newRow("the folder is not writable") << u"readonly"_s << u"Brak uprawnień do zapisu"_s;
+        QTest::newRow("the folder does not exist") << u"nofolder"_s << u"Nie ma takiego folderu"_s;
     }
     void failedSaveLeavesTheOldFile()
     {
         QFETCH(QString, what);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QString file = dir.filePath(u"old.vat"_s);
         const QByteArray old = "[dane]\r\n1_NIP=stary\r\n";
@@ -278,6 +283,12 @@ private Q_SLOTS:
                 QVERIFY2(e.message().contains(u"pole 9"_s), qPrintable(e.message()));
             else
                 QCOMPARE(e.message(), u"Unable to write to %1"_s.arg(file));
+            if (!reason.isEmpty()) {
+                const auto *write = dynamic_cast<const WriteError *>(&e);
+                QVERIFY(write);
+                QCOMPARE(write->reason(), reason);
+                QCOMPARE(write->polishMessage(), u"nie można zapisać pliku „%1”: %2."_s.arg(file, reason));
+            }
         }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(readAll(dir.filePath(u"old.vat"_s)), old);

@@ -51,6 +51,15 @@ private Q_SLOTS:
         QTest::newRow("letters, line after CR CR LF") << mixed << u"a"_s << u"r"_s << u"ą"_s;
         QTest::newRow("letters, last line ending in CR") << mixed << u"a"_s << u"s"_s << u"ć"_s;
         QTest::newRow("letters, before LF") << mixed << u"a"_s << u"p"_s << u"Łódź"_s;
+        // A file saved in UTF-8 by a text editor, with or without the mark.
+        QTest::newRow("UTF-8 letters")
+            << QByteArray("[dane]\r\nx=\xC5\x81\xC3\xB3\xC5\xBC\r\n") << u"dane"_s << u"x"_s << u"Łóż"_s;
+        QTest::newRow("UTF-8 key") << QByteArray("[dane]\n4_Kwarta\xC5\x82=3\n") << u"dane"_s
+                                   << u"4_Kwartał"_s << u"3"_s;
+        QTest::newRow("UTF-8 with its mark")
+            << QByteArray("\xEF\xBB\xBF[dane]\r\nx=Urz\xC4\x85""d\r\n") << u"dane"_s << u"x"_s << u"Urząd"_s;
+        QTest::newRow("not valid UTF-8 is Windows-1250")
+            << QByteArray("[dane]\r\nx=\xB3\xF3""d\x9F\r\n") << u"dane"_s << u"x"_s << u"łódź"_s;
         QTest::newRow("value with =") << QByteArray("[a]\r\nk=a=b\r\n") << u"a"_s << u"k"_s << u"a=b"_s;
         QTest::newRow("key before any section") << QByteArray("k=v\r\n[a]\r\n") << u"a"_s << u"k"_s << u"<none>"_s;
         QTest::newRow("binary") << QByteArray("\x00\x01\xFF[\x00]=\x81\x83", 10) << u"a"_s << u"k"_s << u"<none>"_s;
@@ -151,6 +160,13 @@ private Q_SLOTS:
         QTest::newRow("file without a final line end")
             << QByteArray("[a]\r\nk=1") << u"a"_s << u"m"_s << u"2"_s
             << QByteArray("[a]\r\nk=1\r\nm=2\r\n");
+        QTest::newRow("a UTF-8 file is saved whole in Windows-1250, without the mark")
+            << QByteArray("\xEF\xBB\xBF[dane]\n; zak\xC5\x82""ad \xE2\x86\x92\n6_US=Urz\xC4\x85""d\n")
+            << u"dane"_s << u"4_Kwartał"_s << u"3"_s
+            << QByteArray("[dane]\r\n; zak\xB3""ad ?\r\n6_US=Urz\xB9""d\r\n4_Kwarta\xB3=3\r\n");
+        QTest::newRow("a UTF-8 key is found, not added again")
+            << QByteArray("[dane]\r\n4_Kwarta\xC5\x82=1\r\n") << u"dane"_s << u"4_Kwartał"_s << u"3"_s
+            << QByteArray("[dane]\r\n4_Kwarta\xB3=3\r\n");
         QTest::newRow("Polish key written in Windows-1250")
             << QByteArray() << u"dane"_s << u"4_Kwartał"_s << u"3"_s
             << QByteArray("[dane]\r\n4_Kwarta\xB3=3\r\n");

@@ -1,7 +1,12 @@
+#include "declaration/calculation.h"
+#include "declaration/checks.h"
 #include "declaration/errors.h"
+#include "declaration/field_access.h"
 #include "support/fixtures.h"
 #include "wizard/wizard_navigation.h"
+#include "wizard/wizard_files.h"
 #include "wizard/wizard_record.h"
+#include "wizard/wizard_rules.h"
 
 #include <QTest>
 
@@ -182,6 +187,28 @@ private Q_SLOTS:
         QCOMPARE(page4Caption(q) + u": "_s + shown(page4Groups(q), false), page4);
         QCOMPARE(page6Caption(q) + u": "_s + shown(page6Groups(q), true), page6);
         QCOMPARE(shown(page7Groups(q), true), page7);
+    }
+
+    // A refund read from a file, then only Next up to the end: what the
+    // main window receives passes its own refund check.
+    void refundFromAFileArrivesWithItsTerms()
+    {
+        WizardDeclaration d;
+        WczytajDeklaracjeKreator(d, QStringLiteral(LORQA_SOURCE_DIR "/examples/deklaracja-zwrot.vat"));
+        WizardState s;
+        for (int presses = 0; wizardNext(s, d) == NextOutcome::Moved; ++presses) {
+            QVERIFY(presses < 20);
+            if (s.page == 9)
+                TabSheet9Show(d); // as the window does when the page shows
+        }
+        QCOMPARE(s.page, 9);
+        QCOMPARE(d.text(u"p_61"_s), u"7590"_s);
+        QCOMPARE(amountOf(d, 62) + amountOf(d, 63) + amountOf(d, 64), 7590.0);
+        TDeklaracja handedOver;
+        copyPositions(d, handedOver);
+        QStringList lines;
+        SprawdzDeklaracje(handedOver, lines);
+        QVERIFY2(!lines.contains(u"Niepoprawne informacje o zwrocie podatku"_s), qPrintable(lines.join(u'\n')));
     }
 };
 

@@ -174,7 +174,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
         QTest::newRow("Tak empties 61 to 64, 65 stays") << true << u"60=500 61=5 62=5 65=9"_s << u"61= 62="_s;
-        QTest::newRow("Tak with nothing filled gets the surplus") << true << u"60=500"_s << u"61=500"_s;
+        QTest::newRow("Tak with nothing filled gets the surplus, at 60 days")
+            << true << u"60=500"_s << u"61=500 63=500"_s;
         QTest::newRow("Nie with nothing filled carries it") << false << u"60=500"_s << u"65=500"_s;
         QTest::newRow("Nie keeps what is filled") << false << u"60=500 63=5"_s << QString();
     }
@@ -226,7 +227,8 @@ private Q_SLOTS:
         QTest::newRow("amount digit") << u"p_20"_s << QString() << u"7"_s << true;
         QTest::newRow("amount minus") << u"p_61"_s << QString() << u"-"_s << true;
         QTest::newRow("amount letter") << u"p_44"_s << QString() << u"a"_s << false;
-        QTest::newRow("amount comma") << u"p_25"_s << u"12"_s << u","_s << false;
+        QTest::newRow("amount comma, for grosze") << u"p_25"_s << u"12"_s << u","_s << true;
+        QTest::newRow("postal code comma") << u"p_18"_s << u"12"_s << u","_s << false;
         QTest::newRow("postal code digit") << u"p_18"_s << QString() << u"9"_s << true;
         QTest::newRow("postal code letter") << u"p_18"_s << QString() << u"a"_s << false;
         QTest::newRow("total any key") << u"p_46"_s << QString() << u"x"_s << true;
@@ -253,6 +255,41 @@ private Q_SLOTS:
         const std::optional<KeyRule> rule = wizardKeyRule(field);
         const bool passes = !rule || typingAccepted(*rule, text.size(), typed.at(0));
         QCOMPARE(passes, accepted);
+    }
+
+    // A refund is handed over with terms that add up to it: what p_62 and
+    // p_64 leave of p_61 goes to p_63.
+    void refundTerms_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected"); // the amounts that change
+        QTest::newRow("no term: all to 60 days") << u"60=7590 61=7590"_s << u"63=7590"_s;
+        QTest::newRow("the rest of 25 days") << u"61=7590 62=1000"_s << u"63=6590"_s;
+        QTest::newRow("a wrong 60 days is made right") << u"61=7590 62=1000 63=1000"_s << u"63=6590"_s;
+        QTest::newRow("terms that add up stay") << u"61=7590 62=1000 63=6000 64=590"_s << QString();
+        QTest::newRow("terms over the refund are cut") << u"61=100 62=80 64=50"_s << u"64=20"_s;
+        QTest::newRow("nothing left for 60 days") << u"61=100 62=100 63=5"_s << u"63="_s;
+        QTest::newRow("no refund: terms alone") << u"62=5"_s << QString();
+    }
+    void refundTerms()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        WizardDeclaration d;
+        setAmounts(d, amounts(input));
+        settleRefundTerms(d);
+        compareAmounts(d, amounts(input), amounts(expected));
+    }
+
+    // Page 9 puts the surplus into the refund and one of its terms.
+    void page9GivesTheRefundATerm()
+    {
+        WizardDeclaration d;
+        setAmounts(d, amounts(u"60=7590"_s));
+        d.setChecked(u"p_70_1"_s, true);
+        TabSheet9Show(d);
+        QCOMPARE(d.text(u"p_61"_s), u"7590"_s);
+        QCOMPARE(d.text(u"p_63"_s), u"7590"_s);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -138,17 +139,26 @@ private Q_SLOTS:
         }
 
         // "Strona 1" and "Strona 2": the checks, then the page. The checks'
-        // dialog, when it comes, is answered with OK.
+        // dialog, when it comes, is answered with OK. An amount that is not
+        // a whole number is one of its errors, named, not a conversion error.
         for (int page : {1, 2}) {
             f.recorder.calls.clear();
             printed.clear();
-            answerModal([](QWidget *w) { QTest::mouseClick(w->findChild<QPushButton *>(u"ButtonOk"_s), Qt::LeftButton); },
-                        [&] { f.clickArea(page == 1 ? u"ImageButtonStr1"_s : u"ImageButtonStr2"_s); });
+            QString shown;
+            answerModal(
+                [&](QWidget *w) {
+                    if (auto *memo = w->findChild<QPlainTextEdit *>())
+                        shown = memo->toPlainText();
+                    QTest::mouseClick(w->findChild<QPushButton *>(u"ButtonOk"_s), Qt::LeftButton);
+                },
+                [&] { f.clickArea(page == 1 ? u"ImageButtonStr1"_s : u"ImageButtonStr2"_s); });
             const QString named = conversionErrorOf(f.recorder.calls, f.window->document());
             QVERIFY2(named.isNull() || !named.startsWith(u'<'), qPrintable(named));
             QCOMPARE(printed, named.isNull() ? QList<int>{page} : QList<int>{});
-            if (!converts)
-                QVERIFY(!named.isNull());
+            if (!converts) {
+                QVERIFY2(named.isNull(), qPrintable(named));
+                QVERIFY2(shown.contains(u"nie jest kwotą w pełnych złotych"_s), qPrintable(shown));
+            }
         }
 
         // The window goes on: emptied amounts compute and print.

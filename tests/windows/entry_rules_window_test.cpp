@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
@@ -26,7 +27,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("result");
-        QTest::newRow("amount") << u"p_25"_s << u"1a2, 3.-4"_s << u"123-4"_s;
+        QTest::newRow("amount: one separator, two digits after it") << u"p_25"_s << u"1a2, 3.-45"_s << u"12,34"_s;
+        QTest::newRow("amount: a point for the separator") << u"p_47"_s << u"7.5,"_s << u"7.5"_s;
         QTest::newRow("amount minus anywhere") << u"p_60"_s << u"--5-"_s << u"--5-"_s;
         QTest::newRow("every amount field filters") << u"p_65"_s << u"x9"_s << u"9"_s;
         QTest::newRow("quarter: digits, 2 at most") << u"p_4"_s << u"-1x234"_s << u"12"_s;
@@ -263,6 +265,67 @@ private Q_SLOTS:
         QVERIFY(f.find(u"BitBtn9"_s));
         QVERIFY(!f.find(u"BitBtn9"_s)->isVisible());
         QVERIFY(f.find(u"BitBtn16"_s)->isVisible());
+    }
+
+    // Grosze typed become whole złoty when the field is left, and the status
+    // line says so; the comma is never dropped.
+    void groszeRoundedOnLeaving_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("12345,67") << u"12345,67"_s << u"12346"_s;
+        QTest::newRow("7,49") << u"7,49"_s << u"7"_s;
+        QTest::newRow("7.50") << u"7.50"_s << u"8"_s;
+        QTest::newRow("whole złoty stay") << u"700"_s << u"700"_s;
+    }
+    void groszeRoundedOnLeaving()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, whole);
+        WindowFixture f;
+        showPageOf(f, u"p_47"_s);
+        f.type(u"p_47"_s, typed);
+        QCOMPARE(f.window->document().text(u"p_47"_s), typed);
+        QTest::keyClick(f.find(u"p_47"_s), Qt::Key_Tab);
+        QCOMPARE(f.window->document().text(u"p_47"_s), whole);
+        const QString status = f.window->findChild<QLabel *>(u"StatusHint"_s)->text();
+        QCOMPARE(status.contains(u"zaokrąglono"_s), typed != whole);
+    }
+
+    // A rate base with grosze is rounded before its tax is worked out.
+    void rateBaseWithGrosze()
+    {
+        WindowFixture f;
+        showPageOf(f, u"p_29"_s);
+        f.type(u"p_29"_s, u"49,50"_s);
+        QTest::keyClick(f.find(u"p_29"_s), Qt::Key_Tab);
+        QCOMPARE(f.window->document().text(u"p_29"_s), u"50"_s);
+        QCOMPARE(f.window->document().text(u"p_30"_s), u"12"_s);
+        QVERIFY(f.recorder.calls.isEmpty());
+    }
+
+    // A command run while the field still has the focus (a key, the menu)
+    // reads whole złoty.
+    void commandWhileTypingReadsWholeZloty()
+    {
+        WindowFixture f;
+        showPageOf(f, u"p_25"_s);
+        f.type(u"p_25"_s, u"12345,67"_s);
+        f.trigger(u"Policz2"_s);
+        QCOMPARE(f.window->document().text(u"p_25"_s), u"12346"_s);
+        QCOMPARE(f.window->document().text(u"p_26"_s), u"617"_s);
+        QCOMPARE(f.window->document().text(u"p_45"_s), u"12346"_s);
+    }
+
+    // A text from a file is not rounded by passing through its field: the
+    // checks name it.
+    void fileTextIsNotRounded()
+    {
+        WindowFixture f;
+        showPageOf(f, u"p_47"_s);
+        f.window->document().setText(u"p_47"_s, u"5000,50"_s);
+        f.leave(u"p_47"_s);
+        QCOMPARE(f.window->document().text(u"p_47"_s), u"5000,50"_s);
     }
 };
 

@@ -131,7 +131,7 @@ private Q_SLOTS:
     }
 
     // It blocks nothing: the file is saved with the NIP as typed, and the
-    // checks before printing find nothing in it.
+    // checks before printing find no error in it, only the same warning.
     void blocksNothing()
     {
         WindowFixture f;
@@ -142,7 +142,7 @@ private Q_SLOTS:
         compareShown(f, true);
         QStringList findings;
         QVERIFY(!SprawdzDeklaracje(f.window->document(), findings));
-        QVERIFY(findings.isEmpty());
+        QCOMPARE(findings, QStringList{NipCheckDigitWarning});
         const QString path = m_dir.filePath(u"saved.dane"_s);
         f.recorder.fileNames = {path};
         f.trigger(u"Zapiszdane1"_s);

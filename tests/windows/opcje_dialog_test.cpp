@@ -289,8 +289,9 @@ private Q_SLOTS:
         QCOMPARE(readAll(m_path), before);
     }
 
-    // "Anuluj", the caption button, Escape and Enter write nothing; the next
-    // showing shows the file, not what was typed.
+    // "Anuluj", the caption button, Escape (which is "Anuluj") and Enter
+    // (which presses nothing) write nothing; the next showing shows the file,
+    // not what was typed.
     void leavingWithoutOk_data()
     {
         QTest::addColumn<QString>("how");
@@ -311,9 +312,13 @@ private Q_SLOTS:
             QTest::mouseClick(m_dialog->ButtonAnuluj, Qt::LeftButton);
         } else if (how == u"close"_s) {
             m_dialog->close();
+        } else if (how == u"Escape"_s) {
+            QTest::keyClick(m_dialog->EditX, Qt::Key_Escape);
+            QVERIFY2(!m_dialog->isVisible(), "Escape left the dialog open");
+            QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
         } else {
-            QTest::keyClick(m_dialog->EditX, how == u"Escape"_s ? Qt::Key_Escape : Qt::Key_Return);
-            QTest::keyClick(m_dialog->ButtonOK, how == u"Escape"_s ? Qt::Key_Escape : Qt::Key_Enter);
+            QTest::keyClick(m_dialog->EditX, Qt::Key_Return);
+            QTest::keyClick(m_dialog->ButtonOK, Qt::Key_Enter);
             QVERIFY2(m_dialog->isVisible(), "the key closed the dialog");
             m_dialog->hide();
         }

@@ -16,10 +16,11 @@ class PrintCheckTest : public QObject
 private Q_SLOTS:
     void answers_data()
     {
-        QTest::addColumn<QString>("answer"); // ButtonOk, ButtonAnuluj, or "close"
+        QTest::addColumn<QString>("answer"); // ButtonOk, ButtonAnuluj, "Escape" or "close"
         QTest::addColumn<bool>("goOn");
         QTest::newRow("OK") << u"ButtonOk"_s << true;
         QTest::newRow("Anuluj") << u"ButtonAnuluj"_s << false;
+        QTest::newRow("Escape stops as Anuluj") << u"Escape"_s << false;
         QTest::newRow("closed by its title bar") << u"close"_s << true;
     }
     void answers()
@@ -43,13 +44,16 @@ private Q_SLOTS:
                 shown = form.Memo1->toPlainText();
                 if (answer == u"close"_s)
                     form.close();
+                else if (answer == u"Escape"_s)
+                    QTest::keyClick(&form, Qt::Key_Escape);
                 else
                     QTest::mouseClick(form.findChild<QPushButton *>(answer), Qt::LeftButton);
             },
             [&] { f.clickArea(u"ImageButtonStr2"_s); });
         QVERIFY(dialog);
         QVERIFY(wasModal);
-        QCOMPARE(shown, u"Brak urzędu skarbowego\nPola 25 i 26 powinny być wypełnione łącznie"_s);
+        QCOMPARE(shown, u"Brak urzędu skarbowego\nPola 25 i 26 powinny być wypełnione łącznie\n"
+                        "Pola 26, 45, 46 i 58 różnią się od wyliczonych: naciśnij „Policz”"_s);
         QCOMPARE(form.Kontynuuj, goOn);
         QCOMPARE(printed, goOn ? QList<int>{2} : QList<int>{});
         QVERIFY(f.recorder.calls.isEmpty());
@@ -66,7 +70,8 @@ private Q_SLOTS:
         QVERIFY(!answerModal([](QWidget *w) { w->close(); },
                              [&] { f.trigger(u"Strona11"_s); }));
         QCOMPARE(printed, QList<int>{1});
-        QCOMPARE(f.window->ListaBledow, QStringList{u"Pola 25 i 26 powinny być wypełnione łącznie"_s});
+        QCOMPARE(f.window->ListaBledow, (QStringList{u"Pola 25 i 26 powinny być wypełnione łącznie"_s,
+                                                     u"Pola 26, 45, 46 i 58 różnią się od wyliczonych: naciśnij „Policz”"_s}));
     }
 
     void emptyNipStopsAfterTheDialog()

@@ -348,6 +348,20 @@ private Q_SLOTS:
         QCOMPARE(f.text(field), result);
     }
 
+    // Grosze typed into an amount become whole złoty before Next computes.
+    void groszeBecomeWholeZloty()
+    {
+        WizardFixture f;
+        while (f.wizard.currentPage() != 4)
+            f.next();
+        f.typeInto(u"p_25"_s, u"7,5"_s);
+        QCOMPARE(f.text(u"p_25"_s), u"7,5"_s);
+        f.next();
+        QCOMPARE(f.text(u"p_25"_s), u"8"_s);
+        QCOMPARE(f.text(u"p_26"_s), u"0"_s);
+        QVERIFY(f.recorder.callsOf(u"error"_s).isEmpty());
+    }
+
     void quarterExitRule()
     {
         WizardFixture f;

@@ -2,6 +2,7 @@
 
 #include "windows/accessible_controls.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -50,4 +51,14 @@ void TFormError::ButtonAnulujClick()
 {
     Kontynuuj = false;
     reject();
+}
+
+void TFormError::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        ButtonAnulujClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -385,6 +385,10 @@ void TFormOpcje::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     case Qt::Key_Escape:
+        // Escape leaves as "Anuluj" does, nothing saved.
+        event->accept();
+        ButtonAnulujClick();
+        return;
     case Qt::Key_Enter:
     case Qt::Key_Return:
         event->accept();

@@ -69,8 +69,8 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Neither button is the default or the cancel button: Enter and Escape
-    // press nothing. F1 opens the help on printing onto the form.
+    // Neither button is the default button: Enter presses nothing. Escape is
+    // "Anuluj". F1 opens the help on printing onto the form.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

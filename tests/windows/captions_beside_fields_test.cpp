@@ -123,6 +123,65 @@ private Q_SLOTS:
             QCOMPARE(labelAbove(field, f.window.get()), plain(p.caption));
         }
     }
+    // Each "?" button stands on the line of its position, names its article
+    // in its hint and opens that article.
+    void helpButtonsBesideTheirPositions_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("beside");
+        QTest::addColumn<QString>("article");
+        QTest::addColumn<QString>("page");
+        const auto row = [](const char *button, int beside, const char *article, const char *page) {
+            QTest::newRow(button) << QString::fromLatin1(button) << beside << QString::fromLatin1(article)
+                                  << QString::fromLatin1(page);
+        };
+        row("BitBtn19", 22, "art.100", "dzialx_rozdzial3.htm#podsumowujace");
+        row("BitBtn15", 24, "art.129", "dzialxii_rozdzial6.htm#art.129.");
+        row("BitBtn17", 36, "art.33", "dzialvii.htm#ustawa_o_podatku");
+        row("BitBtn18", 40, "art.28b", "dzialv_rozdzial3.htm#uslugi");
+        row("BitBtn1", 43, "art.14", "dzialii_rozdzial4.htm#5.");
+        row("BitBtn7", 44, "art.103", "dzialx_rozdzial4.htm#4.");
+        row("BitBtn2", 48, "art.113", "dzialxii_rozdzial1.htm#5.");
+        row("BitBtn4", 66, "art.119", "dzialxii_rozdzial3.htm#art.119.");
+        row("BitBtn6", 67, "art.120", "dzialxii_rozdzial4.htm#4.");
+        row("BitBtn5", 68, "art.122", "dzialxii_rozdzial5.htm#art.122");
+        row("BitBtn8", 69, "art.136", "dzialxii_rozdzial8.htm#art.136");
+    }
+    void helpButtonsBesideTheirPositions()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, beside);
+        QFETCH(QString, article);
+        QFETCH(QString, page);
+        WindowFixture &f = *m_f;
+        const Position &p = *findPosition(positionName(beside));
+        using Show = void (TForm1::*)();
+        const Show shows[] = {&TForm1::ImageButton1Click, &TForm1::ImageButton2Click,
+                              &TForm1::ImageButton3Click, &TForm1::ImageButton4Click};
+        (f.window.get()->*shows[p.page - 1])();
+        auto *b = f.find<QAbstractButton>(button);
+        QVERIFY(b);
+        QTRY_VERIFY(b->isVisible());
+        const QRect field = globalRect(f.find(p.name));
+        const QRect r = globalRect(b);
+        QVERIFY2(r.top() <= field.center().y() && r.bottom() >= field.center().y() && r.left() >= field.right(),
+                 "not on the line of its position");
+        // No other field between the position and the button.
+        for (const Position &other : positions()) {
+            QWidget *w = f.find(other.name);
+            if (other.name == p.name || !w || !w->isVisible())
+                continue;
+            const QRect o = globalRect(w);
+            QVERIFY2(!(o.top() <= r.center().y() && o.bottom() >= r.center().y() && o.left() >= field.right()
+                       && o.right() <= r.left()),
+                     qPrintable(other.name + u" stands between"_s));
+        }
+        QVERIFY2(b->toolTip().remove(u' ').contains(article), qPrintable(b->toolTip()));
+        f.recorder.calls.clear();
+        f.recorder.majorVersion = 10;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(f.recorder.calls, QStringList{u"help: hh lorqa(12).chm::/"_s + page});
+    }
 };
 
 QTEST_MAIN(CaptionsBesideFieldsTest)

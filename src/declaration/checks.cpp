@@ -168,8 +168,11 @@ bool Checks::run()
     error((!empty(61) || !empty(64)) && m_f.isChecked(u"p_70_2"_s),
           u"Niezaznaczone pole 70 (wniosek o zwrot podatku)"_s);
 
+    // A base and its tax belong together. 47 (the surplus carried over) and
+    // 48 (the tax of the stock-taking) are two unrelated amounts, so they are
+    // no pair: a surplus carried forward alone is the commonest declaration.
     for (auto [a, b] : {std::pair{25, 26}, {27, 28}, {29, 30}, {33, 34}, {35, 36}, {37, 38},
-                        {39, 40}, {41, 42}, {47, 48}, {49, 50}, {51, 52}}) {
+                        {39, 40}, {41, 42}, {49, 50}, {51, 52}}) {
         // Formatted only when found.
         if (empty(a) != empty(b))
             warning(u"Pola %1 i %2 powinny być wypełnione łącznie"_s.arg(a).arg(b));

@@ -177,13 +177,47 @@ private Q_SLOTS:
 
     void checkExamples()
     {
-        // Warnings alone leave the result at "no error".
-        Run r = cli({u"check"_s, example(u"deklaracja-do-zaplaty.vat"_s)});
+        // The declaration to pay carries a surplus over (47) and has no
+        // stock-taking (48): that is no half-filled pair.
+        for (const QString &name : {u"deklaracja-do-zaplaty.vat"_s, u"deklaracja-zwrot.vat"_s}) {
+            const Run r = cli({u"check"_s, example(name)});
+            QCOMPARE(r.exitCode, 0);
+            QCOMPARE(r.out, QString());
+        }
+    }
+
+    // The example to pay with one amount changed: a lone base or tax is
+    // warned of, a lone 47 or 48 is not; warnings alone leave the result at
+    // "no error".
+    void checkPairsOfTheExample_data()
+    {
+        QTest::addColumn<QByteArrayList>("changes"); // "key=value" lines of [liczby]
+        QTest::addColumn<QString>("out");
+        QTest::newRow("47 alone") << QByteArrayList{"47=350"} << QString();
+        QTest::newRow("48 alone") << QByteArrayList{"47=", "48=120"} << QString();
+        QTest::newRow("25 alone") << QByteArrayList{"26="}
+                                  << u"Pola 25 i 26 powinny być wypełnione łącznie\n"_s;
+        QTest::newRow("33 alone") << QByteArrayList{"33=100"}
+                                  << u"Pola 33 i 34 powinny być wypełnione łącznie\n"_s;
+        QTest::newRow("51 alone") << QByteArrayList{"52="}
+                                  << u"Pola 51 i 52 powinny być wypełnione łącznie\n"_s;
+    }
+    void checkPairsOfTheExample()
+    {
+        QFETCH(QByteArrayList, changes);
+        QFETCH(QString, out);
+        QByteArray bytes = readAll(example(u"deklaracja-do-zaplaty.vat"_s));
+        for (const QByteArray &change : changes) {
+            const QByteArray start = "\r\n" + change.left(change.indexOf('=') + 1);
+            const qsizetype at = bytes.indexOf(start);
+            QVERIFY2(at >= 0, change.constData());
+            bytes.replace(at + 2, bytes.indexOf("\r\n", at + 2) - at - 2, change);
+        }
+        const QString file = path(u"pairs.vat"_s);
+        writeAll(file, bytes);
+        const Run r = cli({u"check"_s, file});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out, u"Pola 47 i 48 powinny być wypełnione łącznie\n"_s);
-        r = cli({u"check"_s, example(u"deklaracja-zwrot.vat"_s)});
-        QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out, QString());
+        QCOMPARE(r.out, out);
     }
 
     void pdf_data()

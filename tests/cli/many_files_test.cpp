@@ -33,8 +33,8 @@ Kind kind(const QString &name)
 {
     if (name == u"good"_s)
         return {readAll(example(u"deklaracja-zwrot.vat"_s)), 0, 0};
-    if (name == u"warned"_s)
-        return {readAll(example(u"deklaracja-do-zaplaty.vat"_s)), 0, 0};
+    if (name == u"warned"_s) // a base without its tax
+        return {readAll(example(u"deklaracja-do-zaplaty.vat"_s)).replace("\r\n26=400\r\n", "\r\n26=\r\n"), 0, 0};
     if (name == u"faulty"_s)
         return {"[dane]\r\n1_NIP=1\r\n", 1, 0};
     if (name == u"uncomputed"_s)
@@ -182,7 +182,7 @@ private Q_SLOTS:
         const Run r = cli({u"check"_s, u"--json"_s, files[0]});
         QCOMPARE(r.exitCode, 0);
         const QJsonObject o = parseJson(r.out).at(0).toObject();
-        QCOMPARE(o[u"warnings"_s].toArray(), QJsonArray{u"Pola 47 i 48 powinny być wypełnione łącznie"_s});
+        QCOMPARE(o[u"warnings"_s].toArray(), QJsonArray{u"Pola 25 i 26 powinny być wypełnione łącznie"_s});
         QVERIFY(o[u"findings"_s].toArray().isEmpty());
         const Run faulty = cli({u"check"_s, u"--json"_s, files[1]});
         QCOMPARE(faulty.exitCode, 1);

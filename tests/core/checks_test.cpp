@@ -122,9 +122,14 @@ private Q_SLOTS:
         row("p_37 alone", {u"p_37=8"_s}, u"Pola 37 i 38 powinny być wypełnione łącznie"_s, false);
         row("p_40 alone", {u"p_40=8"_s}, u"Pola 39 i 40 powinny być wypełnione łącznie"_s, false);
         row("p_41 alone", {u"p_41=8"_s}, u"Pola 41 i 42 powinny być wypełnione łącznie"_s, false);
-        row("p_48 alone", {u"p_48=8"_s}, u"Pola 47 i 48 powinny być wypełnione łącznie"_s, false);
+        // 47 (surplus carried over) and 48 (stock-taking) are no base and tax.
+        row("p_47 alone", {u"p_47=350"_s}, {}, false);
+        row("p_48 alone", {u"p_48=8"_s}, {}, false);
+        row("p_47 and p_25 alone", {u"p_47=350"_s, u"p_25=100"_s},
+            u"Pola 25 i 26 powinny być wypełnione łącznie"_s, false);
         row("p_49 alone", {u"p_49=8"_s}, u"Pola 49 i 50 powinny być wypełnione łącznie"_s, false);
         row("p_52 alone", {u"p_52=8"_s}, u"Pola 51 i 52 powinny być wypełnione łącznie"_s, false);
+        row("p_51 alone", {u"p_51=8"_s}, u"Pola 51 i 52 powinny być wypełnione łącznie"_s, false);
     }
     void findings()
     {

@@ -98,10 +98,10 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const Position &p = *findPosition(name);
         WindowFixture &f = *m_f;
-        using Show = void (TForm1::*)();
-        const Show shows[] = {&TForm1::ImageButton1Click, &TForm1::ImageButton2Click,
-                              &TForm1::ImageButton3Click, &TForm1::ImageButton4Click};
-        (f.window.get()->*shows[p.page - 1])();
+        // The page's entry of "Widok" (Ctrl+1 ... Ctrl+4).
+        const QString pages[] = {u"NagwekDane1"_s, u"Podateknaleny1"_s, u"Podateknaliczony1"_s,
+                                 u"PodsumowaniePozostae1"_s};
+        f.trigger(pages[p.page - 1]);
         QWidget *field = f.find(name);
         QVERIFY(field);
         QTRY_VERIFY(field->isVisible());
@@ -155,10 +155,10 @@ private Q_SLOTS:
         QFETCH(QString, page);
         WindowFixture &f = *m_f;
         const Position &p = *findPosition(positionName(beside));
-        using Show = void (TForm1::*)();
-        const Show shows[] = {&TForm1::ImageButton1Click, &TForm1::ImageButton2Click,
-                              &TForm1::ImageButton3Click, &TForm1::ImageButton4Click};
-        (f.window.get()->*shows[p.page - 1])();
+        // The page's entry of "Widok" (Ctrl+1 ... Ctrl+4).
+        const QString pages[] = {u"NagwekDane1"_s, u"Podateknaleny1"_s, u"Podateknaliczony1"_s,
+                                 u"PodsumowaniePozostae1"_s};
+        f.trigger(pages[p.page - 1]);
         auto *b = f.find<QAbstractButton>(button);
         QVERIFY(b);
         QTRY_VERIFY(b->isVisible());

@@ -90,7 +90,7 @@ private Q_SLOTS:
             QTRY_COMPARE(f.recorder.callsOf(u"yesno"_s).size(), 1);
             const QString question = f.recorder.callsOf(u"yesno"_s).first();
             QVERIFY2(question.contains(u"NIP: "_s + start.nip), qPrintable(question));
-            QCOMPARE(f.window->text(u"p_1"_s), start.restore ? start.nip : QString());
+            QCOMPARE(f.window->document().text(u"p_1"_s), start.restore ? start.nip : QString());
         }
         QCOMPARE(QDir(folder).entryList({u"*.vat"_s}, QDir::Files), QStringList());
     }
@@ -107,7 +107,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, both);
         WindowFixture f;
-        PagePrinter printer(*f.window, f.window.get());
+        PagePrinter printer(f.window->document(), f.window.get());
         printer.setSettingsPath(m_dir.filePath(u"opcje.ini"_s));
         f.window->setPagePrinter([&printer](int page) { printer.printPage(page); });
         f.fillValidDeclaration();
@@ -132,8 +132,8 @@ private Q_SLOTS:
                     for (int page : pages)
                         spies << std::make_shared<QSignalSpy>(printer.openPreview(page)->findChild<QPrintPreviewWidget *>(),
                                                               &QPrintPreviewWidget::paintRequested);
-                    f.window->setText(u"p_20"_s, u"7171"_s); // page 1
-                    f.window->setText(u"p_65"_s, u"6565"_s); // page 2
+                    f.window->document().setText(u"p_20"_s, u"7171"_s); // page 1
+                    f.window->document().setText(u"p_65"_s, u"6565"_s); // page 2
                     // Waited for here, judged once the previews are closed.
                     for (qsizetype i = 0; i < spies.size(); ++i)
                         recomposed[pages[i]] = QTest::qWaitFor([&] { return spies[i]->count() > 0; }, 5000);
@@ -197,7 +197,7 @@ private Q_SLOTS:
             QCOMPARE(shown[0]->toolTip(), QDir::toNativeSeparators(QFileInfo(other).absolutePath()));
             QCOMPARE(shown[1]->toolTip(), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
             shown[1]->trigger();
-            QCOMPARE(f.window->text(u"p_1"_s), nip);
+            QCOMPARE(f.window->document().text(u"p_1"_s), nip);
             QCOMPARE(recentFiles(), (QStringList{path, other}));
         }
         QCOMPARE(f.recorder.callsOf(u"message"_s), QStringList());

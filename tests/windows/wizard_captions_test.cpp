@@ -71,7 +71,7 @@ private Q_SLOTS:
         QFETCH(int, page);
         WizardFixture f;
         for (const QString &q : WizardQuestionNames)
-            f.wizard.fields().setChecked(q, true);
+            f.wizard.document().setChecked(q, true);
         goTo(f, page);
         QStringList labelsOfPage;
         for (const WizardGroup &g : wizardGroups())

@@ -20,6 +20,7 @@
 #include "files/declaration_file.h"
 #include "files/document_files.h"
 #include "files/next_quarter.h"
+#include "files/program_folder.h"
 #include "files/recent_files.h"
 #include "lorqa_version.h"
 #include "wizard/ui/form_kreator.h"
@@ -56,7 +57,6 @@ constexpr int ClientHeight = 684;
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(u"Form1"_s);
-    setWindowTitle(Caption);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(223, 223, 223));
@@ -83,6 +83,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     m_binder = new DocumentBinder(this, m_document);
     connectBanner();
     connectRules();
+    connect(&m_document, &TDeklaracja::fileNameChanged, this, &TForm1::updateTitle);
+    connect(&m_document, &TDeklaracja::modifiedChanged, this, &TForm1::updateTitle);
+    updateTitle();
 
     // Page 1 is current at start, whatever else was shown before.
     showPage(1);
@@ -124,16 +127,25 @@ void TForm1::createMenu()
 
     QMenu *file = bar->addMenu(u"&Plik"_s);
     file->setObjectName(u"Plik1"_s);
-    entry(file, u"Wczytajdane1"_s, u"Otwórz &dane ..."_s, &TForm1::Wczytajdane1Click,
-          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    entry(file, u"Nowadeklaracja1"_s, u"Nowa dekla&racja"_s, &TForm1::Nowadeklaracja1Click,
+          standardKey(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    entry(file, u"Nowadeklaracjazpoprzedniej1"_s, u"&Nowa deklaracja z poprzedniej ..."_s,
+          &TForm1::Nowadeklaracjazpoprzedniej1Click, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     entry(file, u"Wczytajdeklaracje1"_s, u"&Otwórz deklaracje ..."_s, &TForm1::Wczytajdeklaracje1Click,
           standardKey(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
-    entry(file, u"Nowadeklaracjazpoprzedniej1"_s, u"&Nowa deklaracja z poprzedniej ..."_s,
-          &TForm1::Nowadeklaracjazpoprzedniej1Click, standardKey(QKeySequence::New, Qt::CTRL | Qt::Key_N));
-    entry(file, u"Zapiszdane1"_s, u"Zapisz d&ane ..."_s, &TForm1::Zapiszdane1Click,
-          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    entry(file, u"Zapiszdeklaracje1"_s, u"&Zapisz deklaracje ..."_s, &TForm1::Zapiszdeklaracje1Click,
+    entry(file, u"Wczytajdane1"_s, u"Otwórz &dane ..."_s, &TForm1::Wczytajdane1Click,
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    entry(file, u"Zapisz1"_s, u"Zapi&sz"_s, &TForm1::Zapisz1Click,
           standardKey(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+    // "Save as" takes the desktop's Ctrl+Shift+S, so the data file's save
+    // has Ctrl+Shift+D ("dane").
+    entry(file, u"Zapiszdeklaracje1"_s, u"&Zapisz deklaracje ..."_s, &TForm1::Zapiszdeklaracje1Click,
+          standardKey(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    entry(file, u"Zapiszdane1"_s, u"Zapisz d&ane ..."_s, &TForm1::Zapiszdane1Click,
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    file->addSeparator();
+    entry(file, u"Drukujdeklaracje1"_s, u"Drukuj deklara&cję ..."_s, &TForm1::Drukujdeklaracje1Click,
+          standardKey(QKeySequence::Print, Qt::CTRL | Qt::Key_P));
     m_recentMenu = file->addMenu(u"Ostatnio &używane"_s);
     m_recentMenu->setObjectName(u"Ostatniouzywane1"_s);
     m_recentMenu->setToolTipsVisible(true);
@@ -155,10 +167,12 @@ void TForm1::createMenu()
           QKeySequence(Qt::CTRL | Qt::Key_3));
     entry(view, u"PodsumowaniePozostae1"_s, u"&Podsumowanie + Pozostałe"_s, &TForm1::ImageButton4Click,
           QKeySequence(Qt::CTRL | Qt::Key_4));
+    // Ctrl+P prints the whole declaration; a page alone is Ctrl+Alt and
+    // its number.
     entry(view, u"Strona11"_s, u"Strona &1"_s, &TForm1::ImageButtonStr1Click,
-          standardKey(QKeySequence::Print, Qt::CTRL | Qt::Key_P));
+          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
     entry(view, u"Strona21"_s, u"Strona &2"_s, &TForm1::ImageButtonStr2Click,
-          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_2));
 
     QMenu *tools = bar->addMenu(u"&Narzędzia"_s);
     tools->setObjectName(u"Narzdzia1"_s);
@@ -288,6 +302,9 @@ QDialog *TForm1::wizard()
 
 void TForm1::Kreator1Click()
 {
+    // Its "Zakończ" replaces the declaration on screen.
+    if (!maybeSave(u"otwarciem kreatora"_s))
+        return;
     // Modal: the main window is inert until the wizard closes.
     if (QDialog *made = wizard())
         made->exec();
@@ -321,6 +338,7 @@ void TForm1::printPage(int page)
 }
 
 void TForm1::ImageButtonStr1Click() { printPage(1); }
+void TForm1::Drukujdeklaracje1Click() { printPage(AllPages); }
 void TForm1::ImageButtonStr2Click() { printPage(2); }
 
 void TForm1::Opcje1Click()
@@ -391,26 +409,86 @@ void TForm1::Wczytajdane1Click()
 
 void TForm1::Zapiszdeklaracje1Click()
 {
-    runCommand(this, [this] {
-        if (hasNipOrSay(this, m_document))
-            saveWithDialog(this, DeclarationFilter, u"vat"_s,
-                           [this](const QString &path) { saveDocument(m_document, path); },
-                           u"Deklaracja została zapisana"_s, RecentFile::Leave);
+    runCommand(this, [this] { saveDeclarationAs(); });
+}
+
+void TForm1::Zapisz1Click()
+{
+    runCommand(this, [this] { saveDeclaration(); });
+}
+
+bool TForm1::saveDeclaration()
+{
+    const QString file = m_document.fileName();
+    if (file.isEmpty())
+        return saveDeclarationAs();
+    if (!hasNipOrSay(this, m_document))
+        return false;
+    bool saved = false;
+    runCommand(this, [&] {
+        saveDocument(m_document, file);
+        saved = true;
+        platform().showMessage(this, u"Deklaracja została zapisana"_s);
     });
+    return saved;
+}
+
+bool TForm1::saveDeclarationAs()
+{
+    bool saved = false;
+    runCommand(this, [&] {
+        saved = hasNipOrSay(this, m_document)
+                && saveWithDialog(this, DeclarationFilter, u"vat"_s,
+                                  [this](const QString &path) { saveDocument(m_document, path); },
+                                  u"Deklaracja została zapisana"_s, RecentFile::Leave,
+                                  declarationDialogStart(true));
+    });
+    return saved;
+}
+
+QString TForm1::declarationDialogStart(bool withName) const
+{
+    const QString file = m_document.fileName();
+    if (file.isEmpty()) {
+        // Never among the program's own files and recovery copies.
+        QDir().mkpath(dataFolder());
+        return dataFolder();
+    }
+    return withName ? file : QFileInfo(file).absolutePath();
+}
+
+bool TForm1::maybeSave(const QString &before)
+{
+    if (!m_document.isModified())
+        return true;
+    switch (platform().askSaveChanges(
+        this, u"Deklaracja ma niezapisane zmiany. Czy zapisać je przed %1?"_s.arg(before))) {
+    case Platform::SaveAnswer::Save:
+        return saveDeclaration();
+    case Platform::SaveAnswer::Discard:
+        return true;
+    case Platform::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void TForm1::Wczytajdeklaracje1Click()
 {
+    if (!maybeSave(u"otwarciem innej deklaracji"_s))
+        return;
     runCommand(this, [this] {
         openWithDialog(
             this, DeclarationFilter,
             [this](const QString &path) { openDocument(m_document, path, DocumentFileKind::Declaration); },
-            RecentFile::Leave);
+            RecentFile::Leave, declarationDialogStart(false));
     });
 }
 
 void TForm1::Nowadeklaracjazpoprzedniej1Click()
 {
+    if (!maybeSave(u"utworzeniem nowej deklaracji z poprzedniej"_s))
+        return;
     runCommand(this, [this] {
         openWithDialog(
             this, DeclarationFilter,
@@ -419,8 +497,25 @@ void TForm1::Nowadeklaracjazpoprzedniej1Click()
                 // A new declaration: its file is yet to be chosen.
                 m_document.setFileName(QString());
             },
-            RecentFile::Leave);
+            RecentFile::Leave, declarationDialogStart(false));
     });
+}
+
+void TForm1::Nowadeklaracja1Click()
+{
+    if (!maybeSave(u"rozpoczęciem nowej deklaracji"_s))
+        return;
+    m_document.resetPositions();
+    m_document.setFileName(QString());
+    m_document.setModified(false);
+    showPage(1);
+}
+
+void TForm1::updateTitle()
+{
+    const QString file = m_document.fileName();
+    setWindowTitle(file.isEmpty() ? Caption + u"[*]"_s : QFileInfo(file).fileName() + u"[*] - "_s + Caption);
+    setWindowModified(m_document.isModified());
 }
 
 bool TForm1::openFile(const QString &path)
@@ -464,6 +559,10 @@ void TForm1::openRecentFile(const QString &path)
         platform().showMessage(this, u"Nie ma pliku %1"_s.arg(QDir::toNativeSeparators(path)));
         return;
     }
+    // Taxpayer data only fill the header: nothing is replaced.
+    const bool data = path.endsWith(u".dane"_s, Qt::CaseInsensitive);
+    if (!data && !maybeSave(u"otwarciem innej deklaracji"_s))
+        return;
     openFile(path);
 }
 

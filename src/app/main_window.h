@@ -54,6 +54,9 @@ public:
 
     int currentPage() const; // 1 to 4
 
+    // The page printer's number for the whole declaration in one job.
+    static constexpr int AllPages = 0;
+
     // Opens a help topic: a context of the WinHelp file on older systems, a
     // page of the HTML help otherwise.
     void PokazPomoc(int context, const QString &pageReference);
@@ -78,6 +81,8 @@ private Q_SLOTS:
     void Kreator1Click();
     void ImageButtonStr1Click();
     void ImageButtonStr2Click();
+    // "Drukuj deklarację ...": both pages in one job.
+    void Drukujdeklaracje1Click();
     void Opcje1Click();
     void Oprogramie1Click();
     void Zakocz1Click();
@@ -91,6 +96,11 @@ private Q_SLOTS:
     void Zapiszdeklaracje1Click();
     // The next quarter's declaration from a saved one.
     void Nowadeklaracjazpoprzedniej1Click();
+    // "Nowa deklaracja": every position emptied, as at start.
+    void Nowadeklaracja1Click();
+    // "Zapisz": the declaration into its own file, or as "Zapisz deklaracje
+    // ..." when it has none.
+    void Zapisz1Click();
 
     // Help.
     void Objanienia1Click();
@@ -137,6 +147,18 @@ private:
     void FormHelp();
 
     QWidget *control(const QString &name) const;
+    // Before unsaved work is replaced: "Tak" saves (false when that was
+    // cancelled or failed), "Nie" goes on, "Anuluj" stops. True to go on.
+    // `before` ends the question: "... Czy zapisać je przed <before>?".
+    bool maybeSave(const QString &before);
+    // Saves in place, or through the dialog without a file; true when saved.
+    bool saveDeclaration();
+    bool saveDeclarationAs();
+    // Where the declaration dialogs start: the file's folder (with its name,
+    // to save), or the folder "dane", made when missing.
+    QString declarationDialogStart(bool withName) const;
+    // The file's name, Qt's modified mark and the caption.
+    void updateTitle();
 
     TDeklaracja m_document;
     DocumentBinder *m_binder = nullptr;

@@ -17,9 +17,10 @@ bool hasNipOrSay(QWidget *parent, const FieldAccess &fields)
 
 bool saveWithDialog(QWidget *parent, const QString &filter, const QString &suffix,
                     const std::function<void(const QString &)> &write, const QString &savedMessage,
-                    RecentFile recent)
+                    RecentFile recent, const QString &startAt)
 {
-    const QString path = platform().saveFileName(parent, dataFolder(), filter, suffix);
+    const QString path =
+        platform().saveFileName(parent, startAt.isEmpty() ? dataFolder() : startAt, filter, suffix);
     if (path.isEmpty())
         return false;
     write(path);
@@ -30,9 +31,9 @@ bool saveWithDialog(QWidget *parent, const QString &filter, const QString &suffi
 }
 
 bool openWithDialog(QWidget *parent, const QString &filter, const std::function<void(const QString &)> &read,
-                    RecentFile recent)
+                    RecentFile recent, const QString &startAt)
 {
-    const QString path = platform().openFileName(parent, dataFolder(), filter);
+    const QString path = platform().openFileName(parent, startAt.isEmpty() ? dataFolder() : startAt, filter);
     if (path.isEmpty())
         return false;
     read(path);

@@ -7,7 +7,8 @@ class FieldAccess;
 class QWidget;
 
 // The file commands' common steps, shared by the main window and the wizard.
-// The dialogs go through the platform and start in the "dane" folder.
+// The dialogs go through the platform and start at `startAt` (a folder, or a
+// file to propose), by default in the "dane" folder.
 
 inline const QString DataFilter = QStringLiteral("Dane (*.dane)");
 inline const QString DeclarationFilter = QStringLiteral("Deklaracje (*.vat)");
@@ -29,11 +30,12 @@ enum class RecentFile { Remember, Leave };
 // file was written.
 bool saveWithDialog(QWidget *parent, const QString &filter, const QString &suffix,
                     const std::function<void(const QString &path)> &write,
-                    const QString &savedMessage, RecentFile recent = RecentFile::Remember);
+                    const QString &savedMessage, RecentFile recent = RecentFile::Remember,
+                    const QString &startAt = {});
 
 // The open dialog with the filter; on a chosen file runs `read` with its path
 // and, once it was read, puts it among the files last used unless told to
 // leave it. True when a file was read.
 bool openWithDialog(QWidget *parent, const QString &filter,
                     const std::function<void(const QString &path)> &read,
-                    RecentFile recent = RecentFile::Remember);
+                    RecentFile recent = RecentFile::Remember, const QString &startAt = {});

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -78,7 +79,12 @@ public:
     QString saveFileName(QWidget *parent, const QString &folder, const QString &filter,
                          const QString &defaultSuffix) override
     {
-        QFileDialog dialog(parent, QString(), existingFolder(folder), filter);
+        // A file to propose: its folder, with its name filled in.
+        const QFileInfo start(folder);
+        const bool proposesFile = !start.isDir() && !start.suffix().isEmpty();
+        QFileDialog dialog(parent, QString(), existingFolder(proposesFile ? start.absolutePath() : folder), filter);
+        if (proposesFile)
+            dialog.selectFile(start.fileName());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(defaultSuffix);
@@ -108,6 +114,20 @@ public:
     }
 
     void beep() override { QApplication::beep(); }
+
+    SaveAnswer askSaveChanges(QWidget *parent, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Warning, ApplicationTitle, text, QMessageBox::NoButton, parent);
+        QPushButton *save = box.addButton(u"&Tak"_s, QMessageBox::YesRole);
+        QPushButton *discard = box.addButton(u"&Nie"_s, QMessageBox::NoRole);
+        QPushButton *cancel = box.addButton(u"&Anuluj"_s, QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == save)
+            return SaveAnswer::Save;
+        return box.clickedButton() == discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
+    }
     void pause(int milliseconds) override { QThread::msleep(qMax(0, milliseconds)); }
 };
 

@@ -54,6 +54,12 @@ public:
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
     // The short sound of a refused input.
     virtual void beep() = 0;
+
+    // The question before unsaved work is replaced, in a box titled "Lorqa"
+    // with "Tak", "Nie" and "Anuluj"; Escape and the title-bar button are
+    // "Anuluj".
+    enum class SaveAnswer { Save, Discard, Cancel };
+    virtual SaveAnswer askSaveChanges(QWidget *parent, const QString &text) = 0;
 };
 
 // The platform the windows use: Qt's by default; tests replace it.

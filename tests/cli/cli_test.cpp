@@ -217,7 +217,13 @@ private Q_SLOTS:
         writeAll(file, bytes);
         const Run r = cli({u"check"_s, file});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out, out);
+        // Only the pairs' lines: a changed amount also differs from what
+        // "Policz" would write, which another finding says.
+        QString pairs;
+        for (const QString &line : r.out.split(u'\n', Qt::SkipEmptyParts))
+            if (line.endsWith(u"łącznie"_s))
+                pairs += line + u'\n';
+        QCOMPARE(pairs, out);
     }
 
     void pdf_data()

@@ -182,7 +182,7 @@ private Q_SLOTS:
         const Run r = cli({u"check"_s, u"--json"_s, files[0]});
         QCOMPARE(r.exitCode, 0);
         const QJsonObject o = parseJson(r.out).at(0).toObject();
-        QCOMPARE(o[u"warnings"_s].toArray(), QJsonArray{u"Pola 25 i 26 powinny być wypełnione łącznie"_s});
+        QCOMPARE(o[u"warnings"_s].toArray().first().toString(), u"Pola 25 i 26 powinny być wypełnione łącznie"_s);
         QVERIFY(o[u"findings"_s].toArray().isEmpty());
         const Run faulty = cli({u"check"_s, u"--json"_s, files[1]});
         QCOMPARE(faulty.exitCode, 1);

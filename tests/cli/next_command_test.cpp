@@ -50,7 +50,7 @@ private Q_SLOTS:
     {
         const Run r = cli({u"--help"_s});
         QCOMPARE(r.exitCode, 0);
-        QVERIFY(r.out.contains(u"next POPRZEDNIA.vat NOWA.vat"_s));
+        QVERIFY2(r.out.contains(u"next [--force] POPRZEDNIA.vat NOWA.vat"_s), qPrintable(r.out));
     }
 
     void writesTheNextQuarter()

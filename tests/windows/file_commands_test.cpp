@@ -106,9 +106,11 @@ private Q_SLOTS:
         WindowFixture f;
         f.window->document().setText(u"p_30"_s, u"9"_s); // no value of the old declaration stays
         f.recorder.fileNames = {path};
+        f.recorder.saveAnswers = {Platform::SaveAnswer::Discard};
         f.trigger(u"Wczytajdeklaracje1"_s);
-        QVERIFY(f.recorder.calls.value(0).endsWith(u"/dane|Deklaracje (*.vat)"_s));
-        QCOMPARE(f.recorder.calls.size(), 1);
+        QVERIFY(f.recorder.calls.value(0).startsWith(u"save changes: "_s));
+        QVERIFY(f.recorder.calls.value(1).endsWith(u"/dane|Deklaracje (*.vat)"_s));
+        QCOMPARE(f.recorder.calls.size(), 2);
         QCOMPARE(f.window->document().text(u"p_4"_s), u"3"_s);
         QCOMPARE(f.window->document().index(u"p_7"_s), 1);
         QCOMPARE(f.window->document().text(u"p_25"_s), u"100"_s);
@@ -146,6 +148,7 @@ private Q_SLOTS:
         f.fillValidDeclaration();
         f.window->document().setText(u"p_25"_s, u"700"_s);
         f.window->document().setChecked(u"p_70_1"_s, true);
+        f.window->document().setModified(false); // no question before the dialog
         f.recorder.fileNames = {path};
         f.trigger(entry);
         QCOMPARE(f.recorder.calls.size(), 2);

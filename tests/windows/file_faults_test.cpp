@@ -309,6 +309,7 @@ private Q_SLOTS:
             QVERIFY(big.resize(16 * 1024 * 1024 + 1));
         }
         f.recorder.fileNames = {path};
+        f.recorder.saveAnswers = {Platform::SaveAnswer::Discard}; // the unsaved 700 given up
         f.recorder.calls.clear();
         if (w)
             QTest::mouseClick(w->wizard.findChild<QPushButton *>(command), Qt::LeftButton);

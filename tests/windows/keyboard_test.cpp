@@ -86,13 +86,17 @@ private Q_SLOTS:
         const auto ctrlShift = Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
         QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << 1 << u"open: Deklaracje (*.vat)"_s;
         QTest::newRow("Ctrl+Shift+O") << int(Qt::Key_O) << ctrlShift << 1 << u"open: Dane (*.dane)"_s;
-        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << 1 << u"open: Deklaracje (*.vat)"_s;
-        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << 1 << u"save: Deklaracje (*.vat)"_s;
-        QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << ctrlShift << 1 << u"save: Dane (*.dane)"_s;
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << 3 << u"page: 1"_s; // a new declaration
+        QTest::newRow("Ctrl+Shift+N") << int(Qt::Key_N) << ctrlShift << 1 << u"open: Deklaracje (*.vat)"_s;
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << 1 << u"save: Deklaracje (*.vat)"_s; // no file yet
+        QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << ctrlShift << 1 << u"save: Deklaracje (*.vat)"_s;
+        QTest::newRow("Ctrl+Shift+D") << int(Qt::Key_D) << ctrlShift << 1 << u"save: Dane (*.dane)"_s;
         QTest::newRow("F9") << int(Qt::Key_F9) << Qt::KeyboardModifiers() << 1
                             << u"message: Pola zostały wyliczone"_s;
-        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << 1 << u"print: 1"_s;
-        QTest::newRow("Ctrl+Shift+P") << int(Qt::Key_P) << ctrlShift << 1 << u"print: 2"_s;
+        const auto ctrlAlt = Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier);
+        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << 1 << u"print: 0"_s; // both pages
+        QTest::newRow("Ctrl+Alt+1") << int(Qt::Key_1) << ctrlAlt << 1 << u"print: 1"_s;
+        QTest::newRow("Ctrl+Alt+2") << int(Qt::Key_2) << ctrlAlt << 1 << u"print: 2"_s;
         QTest::newRow("Ctrl+Shift+K") << int(Qt::Key_K) << ctrlShift << 1 << u"wizard"_s;
         QTest::newRow("Ctrl+2") << int(Qt::Key_2) << ctrl << 3 << u"page: 2"_s;
         QTest::newRow("Ctrl+3") << int(Qt::Key_3) << ctrl << 1 << u"page: 3"_s;
@@ -191,7 +195,10 @@ private Q_SLOTS:
         // The bare platform of the tests names no standard keys, the Linux
         // desktops these.
         QCOMPARE(f.action(u"Wczytajdeklaracje1"_s)->shortcut(), QKeySequence(u"Ctrl+O"_s));
-        QCOMPARE(f.action(u"Zapiszdeklaracje1"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+        QCOMPARE(f.action(u"Zapisz1"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+        QCOMPARE(f.action(u"Zapiszdeklaracje1"_s)->shortcut(), QKeySequence(u"Ctrl+Shift+S"_s));
+        QCOMPARE(f.action(u"Nowadeklaracja1"_s)->shortcut(), QKeySequence(u"Ctrl+N"_s));
+        QCOMPARE(f.action(u"Drukujdeklaracje1"_s)->shortcut(), QKeySequence(u"Ctrl+P"_s));
         QCOMPARE(f.action(u"Zakocz1"_s)->shortcut(), QKeySequence(u"Ctrl+Q"_s));
         QVERIFY(!QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus));
     }

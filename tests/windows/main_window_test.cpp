@@ -28,8 +28,10 @@ private Q_SLOTS:
     void startsOnPageOneWithDefaults()
     {
         WindowFixture f;
+        // The caption alone, with Qt's mark for unsaved changes, not shown now.
         QCOMPARE(f.window->windowTitle(),
-                 u"Lorqa Deklaracja dla  podatku od towarów i usług - wersja 12.0 zaokrąglanie wg zasad z 2006r."_s);
+                 u"Lorqa Deklaracja dla  podatku od towarów i usług - wersja 12.0 zaokrąglanie wg zasad z 2006r.[*]"_s);
+        QVERIFY(!f.window->isWindowModified());
         QCOMPARE(f.window->width(), 777);
         QCOMPARE(f.window->minimumWidth(), f.window->maximumWidth());
         QCOMPARE(f.window->currentPage(), 1);
@@ -267,8 +269,9 @@ private Q_SLOTS:
                 seen.append(a->isSeparator() ? u"-"_s : withoutMnemonic(a->text()));
         }
         QCOMPARE(seen, (QStringList{
-                           u"Plik:"_s, u"Otwórz dane ..."_s, u"Otwórz deklaracje ..."_s,
-                           u"Nowa deklaracja z poprzedniej ..."_s, u"Zapisz dane ..."_s, u"Zapisz deklaracje ..."_s,
+                           u"Plik:"_s, u"Nowa deklaracja"_s, u"Nowa deklaracja z poprzedniej ..."_s,
+                           u"Otwórz deklaracje ..."_s, u"Otwórz dane ..."_s, u"Zapisz"_s,
+                           u"Zapisz deklaracje ..."_s, u"Zapisz dane ..."_s, u"-"_s, u"Drukuj deklarację ..."_s,
                            u"Ostatnio używane"_s, u"-"_s, u"Zakończ"_s,
                            u"Widok:"_s, u"Nagłówek + Dane"_s, u"Podatek należny"_s,
                            u"Podatek naliczony"_s, u"Podsumowanie + Pozostałe"_s, u"Strona 1"_s,

@@ -303,6 +303,7 @@ private Q_SLOTS:
         f.window->document().setText(u"p_1"_s, u"5260001246"_s);
         f.window->document().setText(u"p_25"_s, u"1000"_s); // something for Policz to compute
         QSignalSpy changes(&f.window->document(), &TDeklaracja::positionChanged);
+        f.recorder.saveAnswers = {Platform::SaveAnswer::Discard};
         const bool saving = command.startsWith(u"Zapisz"_s);
         f.recorder.fileNames = {saving ? QDir(folder()).filePath(u"nowy"_s) : saved};
         if (command == u"type"_s)

@@ -99,6 +99,12 @@ bool RecordingPlatform::askYesNo(QWidget *, const QString &text)
     return yesNoAnswers.isEmpty() ? false : yesNoAnswers.takeFirst();
 }
 
+Platform::SaveAnswer RecordingPlatform::askSaveChanges(QWidget *, const QString &text)
+{
+    calls.append(u"save changes: "_s + text);
+    return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.takeFirst();
+}
+
 void RecordingPlatform::beep()
 {
     calls.append(u"beep"_s);

@@ -48,6 +48,10 @@ public:
     bool askYesNo(QWidget *parent, const QString &text) override;
     void beep() override;
 
+    // "save changes: <text>", answered from the front (empty: "Anuluj").
+    QList<SaveAnswer> saveAnswers;
+    SaveAnswer askSaveChanges(QWidget *parent, const QString &text) override;
+
 private:
     QString nextFileName();
 };

@@ -91,6 +91,9 @@ void WindowFixture::type(const QString &name, const QString &keys) const
 void WindowFixture::fillValidDeclaration() const
 {
     copyPositions(validDeclaration(), window->document());
+    // As a declaration just read: nothing unsaved that a command would ask
+    // about.
+    window->document().setModified(false);
 }
 
 int WindowFixture::shownMarker() const

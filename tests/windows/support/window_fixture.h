@@ -33,7 +33,8 @@ struct WindowFixture
     void type(const QString &name, const QString &keys) const;
 
     // Every position as in the core's validDeclaration(): header, signatory
-    // and date filled, the rest at its defaults, so that the checks find nothing.
+    // and date filled, the rest at its defaults, so that the checks find nothing;
+    // unmodified, as a declaration just read.
     void fillValidDeclaration() const;
     // The marker shown, 1 to 4; 0 when none or more than one is shown.
     int shownMarker() const;

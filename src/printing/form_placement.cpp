@@ -33,3 +33,9 @@ QPoint placedOnForm(QPoint designed, const PrintSettings &settings)
     const int scaled = clampToInt(std::trunc(designed.y() * factor));
     return {shifted(designed.x(), settings.shiftX), shifted(scaled, settings.shiftY)};
 }
+
+PagePlacement ZastosujOpcjeWydruku(int page, const PrintSettings &settings)
+{
+    Q_UNUSED(page)
+    return PagePlacement(settings);
+}

@@ -41,10 +41,9 @@ struct PrintedMarks
 // and its marks read back: the first word of each label.
 PrintedMarks printSheet(const PrintSettings &settings, const QString &path)
 {
-    CalibrationSheet sheet(settings);
     {
         const TDeklaracja nothing;
-        PrintJob job({&sheet}, nothing, settings);
+        PrintJob job({std::make_shared<const CalibrationSheet>(settings)}, nothing, settings);
         QPdfWriter writer(path);
         job.paint(writer);
     }

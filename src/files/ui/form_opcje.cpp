@@ -241,17 +241,17 @@ void TFormOpcje::ButtonTestSheetClick()
         // not touched until "OK".
         const PrintSettings typed = printSettingsOf(
             {true, EditX->text(), EditY->text(), EditWsp->text()});
-        CalibrationSheet sheet(typed);
-        const CalibrationMarks marks = sheet.calibrationMarks();
+        auto sheet = std::make_shared<const CalibrationSheet>(typed);
+        const CalibrationMarks marks = sheet->calibrationMarks();
         if (const QString problem = testSheetProblem(marks, typed); !problem.isEmpty()) {
             platform().showMessage(this, problem);
             return;
         }
         {
+            // Modal: the measurements are asked for once the sheet is printed.
             const TDeklaracja nothing;
-            PrintJob job({&sheet}, nothing, typed);
-            showPreviewUntilClosed(job, sheet, this, u"Wydruk próbny"_s, u"Lorqa - wydruk próbny"_s,
-                                   Qt::WindowModal, m_testSheetPreview);
+            showPreviewModal(std::make_unique<PrintJob>(std::vector<PrintJob::Page>{sheet}, nothing, typed),
+                             this, u"Wydruk próbny"_s, u"Lorqa - wydruk próbny"_s, m_testSheetPreview);
         }
         m_calibration->start(marks, typed);
         m_calibration->open();

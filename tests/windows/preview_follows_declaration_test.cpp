@@ -2,6 +2,7 @@
 #include "support/pdf_reading.h"
 #include "support/window_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -123,6 +124,19 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(m_f->window->ListaBledow.value(0), u"Brak numeru NIP."_s);
         QCOMPARE(m_f->recorder.calls, QStringList{u"message: Wpisz numer NIP!"_s});
+    }
+
+    // Both pages' commands from the menu: the two previews side by side, the
+    // main window free meanwhile; closing the main window closes both.
+    void closingTheMainWindowClosesBothPreviews()
+    {
+        m_f->trigger(u"Strona11"_s);
+        m_f->trigger(u"Strona21"_s);
+        QVERIFY(m_printer->openPreview(1) && m_printer->openPreview(2));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(m_f->window->isEnabled());
+        m_f->window->close();
+        QVERIFY(!m_printer->openPreview(1) && !m_printer->openPreview(2));
     }
 };
 

@@ -21,9 +21,9 @@ namespace {
 
 // The pages live for the whole run, as in the program; every print composes
 // them afresh.
-QByteArray oursPdf(Tlorqa_str1 &str1, Tlorqa_str2 &str2, const FieldAccess &declaration)
+QByteArray oursPdf(const std::vector<PrintJob::Page> &pages, const FieldAccess &declaration)
 {
-    PrintJob job({&str1, &str2}, declaration, PrintSettings{});
+    PrintJob job(pages, declaration, PrintSettings{});
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -59,11 +59,10 @@ std::vector<FloorPage> floorPages(const FieldAccess &declaration)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    Tlorqa_str1 str1;
-    Tlorqa_str2 str2;
-    str1.beforePrint(declaration);
-    str2.beforePrint(declaration);
-    return {floorPageOf(str1, &writer), floorPageOf(str2, &writer)};
+    const Tlorqa_str1 str1;
+    const Tlorqa_str2 str2;
+    return {floorPageOf(str1, str1.beforePrint(declaration), &writer),
+            floorPageOf(str2, str2.beforePrint(declaration), &writer)};
 }
 
 } // namespace
@@ -75,10 +74,10 @@ int main(int argc, char *argv[])
     const TDeklaracja declaration = fullDeclaration();
     const std::vector<FloorPage> pages = floorPages(declaration);
 
-    Tlorqa_str1 str1;
-    Tlorqa_str2 str2;
+    const std::vector<PrintJob::Page> composed{std::make_shared<const Tlorqa_str1>(),
+                                               std::make_shared<const Tlorqa_str2>()};
     QByteArray ours, floor;
-    SideBySide times = timeSideBySide([&] { ours = oursPdf(str1, str2, declaration); },
+    SideBySide times = timeSideBySide([&] { ours = oursPdf(composed, declaration); },
                                       [&] { floor = floorPdf(pages); }, 7, 0.2);
     // The target is per page.
     for (Timing *t : {&times.ours, &times.floor})

@@ -49,6 +49,18 @@ double secondsToFirstPaint(PaintWatchingApplication &app, const std::function<vo
         }
     };
     open();
+    // The print command returns with its preview open, the floor's dialog
+    // once closed: either way, on until the page has been painted and the
+    // preview closed.
+    const auto previewShown = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible())
+                return true;
+        return false;
+    };
+    while (!done || previewShown())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app.watched = nullptr;
     return std::chrono::duration<double>(paintedAt - start).count();
 }
@@ -69,9 +81,8 @@ int main(int argc, char *argv[])
     FloorPage page;
     {
         QPrinter sample(QPrinter::HighResolution);
-        Tlorqa_str1 str1;
-        str1.beforePrint(declaration);
-        page = floorPageOf(str1, &sample);
+        const Tlorqa_str1 str1;
+        page = floorPageOf(str1, str1.beforePrint(declaration), &sample);
     }
 
     std::vector<double> ours, floor;

@@ -33,11 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The same bytes as opcje.ini, as `lorqa-cli pdf --options` reads it.
     const PrintSettings settings = readPrintSettings(writeInput(doc.toBytes(), u"opcje.ini"_s));
 
-    Tlorqa_str1 str1;
-    Tlorqa_str2 str2;
+    // Built once: a composition never changes.
+    static const PrintJob::Page str1 = std::make_shared<const Tlorqa_str1>();
+    static const PrintJob::Page str2 = std::make_shared<const Tlorqa_str2>();
     try {
         // One page an input, as the print commands do: odd sizes page 1.
-        PrintJob job({size % 2 ? static_cast<PageComposition *>(&str1) : &str2}, declaration, settings);
+        PrintJob job({size % 2 ? str1 : str2}, declaration, settings);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);

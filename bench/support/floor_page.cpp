@@ -33,7 +33,7 @@ int fontIndex(FloorPage &page, const QFont &font)
 
 } // namespace
 
-FloorPage floorPageOf(const PageComposition &composed, QPaintDevice *device)
+FloorPage floorPageOf(const PageComposition &composed, const PageTexts &texts, QPaintDevice *device)
 {
     FloorPage page;
     page.marginsMm = composed.marginsMm();
@@ -58,7 +58,8 @@ FloorPage floorPageOf(const PageComposition &composed, QPaintDevice *device)
     }
 
     for (const TextBox &box : composed.boxes()) {
-        if (box.text.isEmpty())
+        const QString printed = PageComposition::printedText(box, texts);
+        if (printed.isEmpty())
             continue;
         const QFont font = box.font == BoxFont::Mono12 ? faceOf(u"Liberation Mono"_s, 12)
                                                        : faceOf(u"Liberation Sans"_s, 11);
@@ -70,7 +71,7 @@ FloorPage floorPageOf(const PageComposition &composed, QPaintDevice *device)
         const double lineHeight = metrics.ascent() + metrics.descent();
         const int fit = qMax(1, int(box.height * page.scale / lineHeight));
         double y = metrics.ascent();
-        for (const QString &text : boxLines(box.text, metrics, width, fit)) {
+        for (const QString &text : boxLines(printed, metrics, width, fit)) {
             const double x = box.align == BoxAlign::Right ? width - metrics.horizontalAdvance(text) : 0;
             page.texts.push_back({index, corner * page.scale + QPointF(x, y), text});
             y += lineHeight;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/page_composition.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLineF>
@@ -10,7 +12,6 @@
 
 #include <vector>
 
-class PageComposition;
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
@@ -44,9 +45,9 @@ struct FloorPage
     std::vector<Text> texts;
 };
 
-// The floor of a page as it stands after its composition, placed for the
+// The floor of a page with the texts of one composition, placed for the
 // device's resolution.
-FloorPage floorPageOf(const PageComposition &composed, QPaintDevice *device);
+FloorPage floorPageOf(const PageComposition &composed, const PageTexts &texts, QPaintDevice *device);
 
 void setFloorLayout(QPagedPaintDevice &device, const FloorPage &page);
 void paintFloorPage(QPainter &painter, const FloorPage &page);

@@ -164,13 +164,11 @@ CheckFindings makePdf(const QString &input, const QString &output, int page, con
     TDeklaracja declaration;
     WczytajDeklaracje(declaration, input);
 
-    Tlorqa_str1 str1;
-    Tlorqa_str2 str2;
-    std::vector<PageComposition *> pages;
+    std::vector<PrintJob::Page> pages;
     if (page != 2)
-        pages.push_back(&str1);
+        pages.push_back(std::make_shared<Tlorqa_str1>());
     if (page != 1)
-        pages.push_back(&str2);
+        pages.push_back(std::make_shared<Tlorqa_str2>());
 
     PrintJob job(pages, declaration, settings);
     writePdfFile(output, job);

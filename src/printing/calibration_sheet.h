@@ -16,5 +16,5 @@ public:
     CalibrationMarks calibrationMarks() const;
 
     // Its texts are fixed: nothing comes from the declaration.
-    void beforePrint(const FieldAccess &) override {}
+    PageTexts beforePrint(const FieldAccess &) const override { return {}; }
 };

@@ -33,3 +33,9 @@ QPoint placedOnForm(QPoint designed, const PrintSettings &settings)
     const int scaled = clampToInt(std::trunc(designed.y() * factor));
     return {shifted(designed.x(), settings.shiftX), shifted(scaled, settings.shiftY)};
 }
+
+PagePlacement ZastosujOpcjeWydruku(int page, const PrintSettings &settings)
+{
+    // Page 2 may be fed differently, so it may have a shift of its own.
+    return PagePlacement(settings.forPage(page));
+}

@@ -16,8 +16,8 @@ class Tlorqa_str1 : public PageComposition
 public:
     Tlorqa_str1();
 
-    void str1BeforePrint(const FieldAccess &fields);
-    void beforePrint(const FieldAccess &fields) override { str1BeforePrint(fields); }
+    PageTexts str1BeforePrint(const FieldAccess &fields) const;
+    PageTexts beforePrint(const FieldAccess &fields) const override { return str1BeforePrint(fields); }
 };
 
 // Page 2: positions 45 to 76.
@@ -26,6 +26,6 @@ class Tlorqa_str2 : public PageComposition
 public:
     Tlorqa_str2();
 
-    void str2BeforePrint(const FieldAccess &fields);
-    void beforePrint(const FieldAccess &fields) override { str2BeforePrint(fields); }
+    PageTexts str2BeforePrint(const FieldAccess &fields) const;
+    PageTexts beforePrint(const FieldAccess &fields) const override { return str2BeforePrint(fields); }
 };

@@ -69,9 +69,10 @@ Tlorqa_str1::Tlorqa_str1()
 // Every composition takes every value as the declaration holds it then, the
 // NIP included, so that a preview left open and printed later shows and
 // prints one and the same sheet.
-void Tlorqa_str1::str1BeforePrint(const FieldAccess &fields)
+PageTexts Tlorqa_str1::str1BeforePrint(const FieldAccess &fields) const
 {
-    fillFromPositions(fields);
+    PageTexts texts = fillFromPositions(fields);
     for (const QString &name : {u"p_1"_s, u"p_4"_s, u"p_5"_s})
-        setText(name, RozstrzelZnaki(box(name)->text, false));
+        setText(texts, name, RozstrzelZnaki(texts.value(name), false));
+    return texts;
 }

@@ -55,8 +55,9 @@ Tlorqa_str2::Tlorqa_str2()
     setDrawing(drawFormPage2(*this));
 }
 
-void Tlorqa_str2::str2BeforePrint(const FieldAccess &fields)
+PageTexts Tlorqa_str2::str2BeforePrint(const FieldAccess &fields) const
 {
-    fillFromPositions(fields);
-    setText(u"p_76"_s, RozstrzelZnaki(box(u"p_76"_s)->text, true));
+    PageTexts texts = fillFromPositions(fields);
+    setText(texts, u"p_76"_s, RozstrzelZnaki(texts.value(u"p_76"_s), true));
+    return texts;
 }

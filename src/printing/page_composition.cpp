@@ -2,8 +2,6 @@
 
 #include "declaration/field_access.h"
 #include "declaration/positions.h"
-#include "files/print_settings.h"
-#include "printing/form_placement.h"
 
 #include <algorithm>
 
@@ -23,85 +21,43 @@ QPointF PageComposition::bandOrigin() const
     return {m_marginsMm.left() / MmPerPoint, m_marginsMm.top() / MmPerPoint};
 }
 
-TextBox *PageComposition::box(const QString &name)
+const TextBox *PageComposition::box(const QString &name) const
 {
     auto it = std::find_if(m_boxes.begin(), m_boxes.end(),
                            [&](const TextBox &b) { return b.name == name; });
     return it == m_boxes.end() ? nullptr : &*it;
 }
 
-const TextBox *PageComposition::box(const QString &name) const
+QString PageComposition::printedText(const TextBox &box, const PageTexts &texts)
 {
-    return const_cast<PageComposition *>(this)->box(name);
+    return texts.value(box.name, box.text);
 }
 
-void PageComposition::setText(const QString &boxName, const QString &text)
+void PageComposition::setText(PageTexts &texts, const QString &boxName, const QString &text) const
 {
-    if (TextBox *b = box(boxName))
-        b->text = text;
+    if (box(boxName))
+        texts.insert(boxName, text);
 }
 
-void PageComposition::fillFromPositions(const FieldAccess &fields)
+PageTexts PageComposition::fillFromPositions(const FieldAccess &fields) const
 {
+    PageTexts texts;
     for (const Position &p : positions()) {
         switch (p.kind) {
         case PositionKind::Choice: {
             const bool first = fields.index(p.name) == 0;
-            setText(p.name + u"_1"_s, first ? u"x"_s : QString());
-            setText(p.name + u"_2"_s, first ? QString() : u"x"_s);
+            setText(texts, p.name + u"_1"_s, first ? u"x"_s : QString());
+            setText(texts, p.name + u"_2"_s, first ? QString() : u"x"_s);
             break;
         }
         case PositionKind::CheckMark:
         case PositionKind::YesNoBox:
-            setText(p.name, fields.isChecked(p.name) ? u"x"_s : QString());
+            setText(texts, p.name, fields.isChecked(p.name) ? u"x"_s : QString());
             break;
         default:
-            setText(p.name, fields.text(p.name));
+            setText(texts, p.name, fields.text(p.name));
             break;
         }
     }
-}
-
-std::vector<Placement *> PageComposition::elements()
-{
-    std::vector<Placement *> all{&m_reportPage, &m_band, &QRImageFormularz.at};
-    for (TextBox &b : m_boxes)
-        all.push_back(&b.at);
-    for (CrossMark &m : m_marks)
-        all.push_back(&m.at);
-    return all;
-}
-
-void PageComposition::ZastosujOpcjeWydruku(const PrintSettings &settings)
-{
-    if (!settings.onForm)
-        return;
-    // A second shift on top of the first would leave the queue with two sets
-    // and the restore with the wrong one; start again from the design layout.
-    PrzywrocPolozenia();
-
-    // Page 2 may be fed differently, so it has a shift of its own.
-    const PrintSettings own = settings.forPage(m_pageNumber);
-    QRImageFormularz.visible = false;
-    for (Placement *p : elements()) {
-        KolejkaPolozen.enqueue(p->left);
-        KolejkaPolozen.enqueue(p->top);
-        const QPoint placed = placedOnForm({p->left, p->top}, own);
-        p->left = placed.x();
-        p->top = placed.y();
-    }
-}
-
-void PageComposition::PrzywrocPolozenia()
-{
-    if (KolejkaPolozen.isEmpty())
-        return;
-    for (Placement *p : elements()) {
-        if (KolejkaPolozen.size() < 2)
-            break;
-        p->left = KolejkaPolozen.dequeue();
-        p->top = KolejkaPolozen.dequeue();
-    }
-    KolejkaPolozen.clear();
-    QRImageFormularz.visible = true;
+    return texts;
 }

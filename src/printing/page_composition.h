@@ -2,9 +2,9 @@
 
 #include "files/print_settings.h"
 
+#include <QHash>
 #include <QMarginsF>
 #include <QPointF>
-#include <QQueue>
 #include <QString>
 
 #include <memory>
@@ -15,7 +15,10 @@ struct FormDrawing;
 
 // A printed page as data: the report page, its one band, the artwork beneath
 // and the text boxes laid over the form's fields. Every Left and Top is in
-// layout points (1/96 inch), relative to the element's anchor.
+// layout points (1/96 inch), relative to the element's anchor. A composition
+// never changes once built: what a box prints comes from the declaration at
+// each composition (PageTexts), where it lands from the print settings of
+// the job (PagePlacement), both beside it.
 
 enum class Anchor {
     Band,  // from the band's top-left corner, i.e. the page margins
@@ -31,7 +34,7 @@ enum class BoxFont {
 
 enum class BoxAlign { Left, Right };
 
-// Where an element stands; the unit of KolejkaPolozen.
+// Where an element stands by design.
 struct Placement
 {
     int left = 0;
@@ -48,7 +51,7 @@ struct TextBox
     int height;
     BoxAlign align;
     BoxFont font;
-    QString text;      // rewritten at every composition
+    QString text;      // a fixed text (the test sheet's notes); the declaration's boxes have none
     bool outlined = false;  // a thin frame along its edges (the test sheet)
 };
 
@@ -60,13 +63,18 @@ struct CrossMark
     QString label;
 };
 
+// What one composition prints in the boxes of a page, by box name: the
+// declaration's values as they were then, filled and spaced. A box not named
+// here prints its own fixed text.
+using PageTexts = QHash<QString, QString>;
+
 struct Artwork
 {
     std::shared_ptr<const FormDrawing> drawing;  // our drawing of the form page
     Placement at;      // band-anchored
     int width;         // the drawing's own size, in whole points
     int height;
-    bool visible = true;
+    bool visible = true;  // the page has a drawing to print on blank paper
 };
 
 class PageComposition
@@ -74,8 +82,9 @@ class PageComposition
 public:
     virtual ~PageComposition() = default;
 
-    // Fills the boxes from the declaration; called at every composition.
-    virtual void beforePrint(const FieldAccess &fields) = 0;
+    // The texts of the boxes, filled from the declaration as it is now;
+    // called at every composition. Throws ConversionError like the fields.
+    virtual PageTexts beforePrint(const FieldAccess &fields) const = 0;
 
     int pageNumber() const { return m_pageNumber; }
     // Paper A4 portrait; the margins put the band's corner on the paper.
@@ -88,40 +97,27 @@ public:
     const Artwork &artwork() const { return QRImageFormularz; }
     const std::vector<TextBox> &boxes() const { return m_boxes; }
     const std::vector<CrossMark> &marks() const { return m_marks; }
-    TextBox *box(const QString &name);
     const TextBox *box(const QString &name) const;
-
-    // Shifts and scales every element for printing onto a pre-printed form,
-    // with the settings of opcje.ini (page 2 with its own shift, when it has
-    // one); the old positions go into
-    // KolejkaPolozen. Nothing happens when the settings ask for the whole form.
-    void ZastosujOpcjeWydruku(const PrintSettings &settings);
-    // Puts every element back and the artwork on; nothing when not shifted.
-    void PrzywrocPolozenia();
+    // What the box prints with these texts.
+    static QString printedText(const TextBox &box, const PageTexts &texts);
 
 protected:
     PageComposition(int pageNumber, QMarginsF marginsMm, Artwork artwork, std::vector<TextBox> boxes);
     // The drawing is built around the boxes, so it comes once they stand.
     void setDrawing(std::shared_ptr<const FormDrawing> drawing) { QRImageFormularz.drawing = std::move(drawing); }
-    void setText(const QString &boxName, const QString &text);
+    // Sets the text of a box of this page; a name with no box is passed over.
+    void setText(PageTexts &texts, const QString &boxName, const QString &text) const;
     void addBox(TextBox box) { m_boxes.push_back(std::move(box)); }
     void addMark(CrossMark mark) { m_marks.push_back(std::move(mark)); }
     // Fills this page's boxes from the positions of the table: a text as it
     // stands, a choice as "x" in the box of its entry ("_1" for the first,
     // "_2" for any other), a check mark as "x". A position with no box on
     // this page is passed over.
-    void fillFromPositions(const FieldAccess &fields);
-
-    // Left and Top of each element before the shift, two values per element.
-    QQueue<int> KolejkaPolozen;
+    PageTexts fillFromPositions(const FieldAccess &fields) const;
 
 private:
-    std::vector<Placement *> elements();
-
     int m_pageNumber;
     QMarginsF m_marginsMm;
-    Placement m_reportPage;
-    Placement m_band;
     Artwork QRImageFormularz;
     std::vector<TextBox> m_boxes;
     std::vector<CrossMark> m_marks;

@@ -90,9 +90,9 @@ constexpr double ThinLine = 0.5;
 constexpr double CrossArm = 12.0;
 constexpr double LabelGap = 4.0;
 
-void paintMark(QPainter &painter, const CrossMark &mark, QPointF origin, double scale)
+void paintMark(QPainter &painter, const CrossMark &mark, QPoint at, QPointF origin, double scale)
 {
-    const QPointF centre = (origin + QPointF(mark.at.left, mark.at.top)) * scale;
+    const QPointF centre = (origin + QPointF(at)) * scale;
     const double arm = CrossArm * scale;
     painter.save();
     painter.setPen(QPen(Qt::black, ThinLine * scale));
@@ -132,17 +132,18 @@ BoxLine layoutLine(const QString &text, const QFont &font, QPaintDevice *device,
 
 // Fixed box, word wrap at spaces, and only the lines that fit wholly within
 // the box's height are printed.
-void paintBox(QPainter &painter, const TextBox &box, QPointF origin, double scale)
+void paintBox(QPainter &painter, const TextBox &box, const QString &text, QPoint at, QPointF origin,
+              double scale)
 {
     if (box.outlined) {
         painter.save();
         painter.setPen(QPen(Qt::black, ThinLine * scale));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF((origin.x() + box.at.left) * scale, (origin.y() + box.at.top) * scale,
+        painter.drawRect(QRectF((origin.x() + at.x()) * scale, (origin.y() + at.y()) * scale,
                                 box.width * scale, box.height * scale));
         painter.restore();
     }
-    if (box.text.isEmpty())
+    if (text.isEmpty())
         return;
     const QFont font = fontFor(box.font);
     const double width = box.width * scale;
@@ -152,10 +153,10 @@ void paintBox(QPainter &painter, const TextBox &box, QPointF origin, double scal
     // this can fit; a long text is not broken further than needed.
     const int maxLines = qMax(1, int(height / qMax(1.0, metrics.ascent() + metrics.descent())) + 1);
 
-    const QPointF topLeft((origin.x() + box.at.left) * scale, (origin.y() + box.at.top) * scale);
+    const QPointF topLeft((origin.x() + at.x()) * scale, (origin.y() + at.y()) * scale);
     double y = 0;
-    for (const QString &text : boxLines(box.text, metrics, width, maxLines)) {
-        const BoxLine line = layoutLine(text, font, painter.device(), box.align, width);
+    for (const QString &lineText : boxLines(text, metrics, width, maxLines)) {
+        const BoxLine line = layoutLine(lineText, font, painter.device(), box.align, width);
         if (!line.line.isValid() || y + line.line.height() > height + 0.01)
             break;
         line.line.draw(&painter, topLeft + QPointF(0, y));
@@ -257,7 +258,8 @@ void setPageLayoutFor(QPagedPaintDevice &device, const PageComposition &page)
     device.setPageLayout(layout);
 }
 
-void paintPage(QPainter &painter, const PageComposition &page)
+void paintPage(QPainter &painter, const PageComposition &page, const PageTexts &texts,
+               const PagePlacement &placement)
 {
     const double scale = painter.device()->logicalDpiX() / PointsPerInch;
     const QPointF band = page.bandOrigin();
@@ -267,18 +269,21 @@ void paintPage(QPainter &painter, const PageComposition &page)
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     const Artwork &art = page.artwork();
-    if (art.visible && art.drawing)
+    if (art.visible && art.drawing && placement.showsArtwork())
         paintDrawing(painter, *art.drawing, band + QPointF(art.at.left, art.at.top), scale);
 
+    // Each element placed as it is painted; the composition stays as built.
+    const auto paintBoxes = [&](Anchor anchor, QPointF origin) {
+        for (const TextBox &box : page.boxes())
+            if (box.anchor == anchor)
+                paintBox(painter, box, PageComposition::printedText(box, texts),
+                         placement.placed({box.at.left, box.at.top}), origin, scale);
+    };
     painter.setPen(Qt::black);
-    for (const TextBox &box : page.boxes())
-        if (box.anchor == Anchor::Band)
-            paintBox(painter, box, band, scale);
-    for (const TextBox &box : page.boxes())
-        if (box.anchor == Anchor::Page)
-            paintBox(painter, box, QPointF(0, 0), scale);
+    paintBoxes(Anchor::Band, band);
+    paintBoxes(Anchor::Page, QPointF(0, 0));
     for (const CrossMark &mark : page.marks())
-        paintMark(painter, mark, band, scale);
+        paintMark(painter, mark, placement.placed({mark.at.left, mark.at.top}), band, scale);
     painter.restore();
 }
 

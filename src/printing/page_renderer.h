@@ -1,6 +1,8 @@
 #pragma once
 
 #include "printing/form_drawing.h"
+#include "printing/form_placement.h"
+#include "printing/page_composition.h"
 
 #include <QColor>
 #include <QRectF>
@@ -8,7 +10,6 @@
 
 #include <vector>
 
-class PageComposition;
 class QPagedPaintDevice;
 class QFontMetricsF;
 class QPaintDevice;
@@ -18,10 +19,12 @@ class QPainter;
 // corner, because some boxes are placed from it.
 void setPageLayoutFor(QPagedPaintDevice &device, const PageComposition &page);
 
-// Paints the page as it stands (artwork if on, then the band's boxes, then
-// the boxes placed from the paper's corner) with a painter that is active on
-// a device laid out by setPageLayoutFor.
-void paintPage(QPainter &painter, const PageComposition &page);
+// Paints the page with the texts of one composition, each element where the
+// placement puts it (the artwork when it shows, then the band's boxes, then
+// the boxes placed from the paper's corner, then the marks), with a painter
+// that is active on a device laid out by setPageLayoutFor.
+void paintPage(QPainter &painter, const PageComposition &page, const PageTexts &texts,
+               const PagePlacement &placement);
 
 // The lines of a box's text at the box's width: broken at spaces only (the
 // spaces at a break are dropped), a single word wider than the box broken

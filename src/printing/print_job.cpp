@@ -3,7 +3,7 @@
 #include "declaration/errors.h"
 #include "declaration/field_access.h"
 #include "files/log_categories.h"
-#include "printing/lorqa_pages.h"
+#include "printing/form_placement.h"
 #include "printing/page_renderer.h"
 
 #include <QPagedPaintDevice>
@@ -11,21 +11,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-PrintJob::PrintJob(std::vector<PageComposition *> pages, const FieldAccess &fields,
-                   const PrintSettings &settings)
+PrintJob::PrintJob(std::vector<Page> pages, const FieldAccess &fields, const PrintSettings &settings)
     : m_pages(std::move(pages))
     , m_fields(fields)
 {
-    applySettings(settings);
+    setSettings(settings);
 }
 
-PrintJob::~PrintJob()
-{
-    for (PageComposition *page : m_pages)
-        page->PrzywrocPolozenia();
-}
-
-void PrintJob::applySettings(const PrintSettings &settings)
+void PrintJob::setSettings(const PrintSettings &settings)
 {
     if (settings.onForm)
         qCInfo(lorqaPrinting) << "onto a pre-printed form, text only: X" << settings.shiftX << "Y"
@@ -33,16 +26,7 @@ void PrintJob::applySettings(const PrintSettings &settings)
                               << settings.forPage(2).shiftX << "Y" << settings.forPage(2).shiftY;
     else
         qCInfo(lorqaPrinting) << "the whole form, with its drawing";
-    for (PageComposition *page : m_pages)
-        page->PrzywrocPolozenia();
-    try {
-        for (PageComposition *page : m_pages)
-            page->ZastosujOpcjeWydruku(settings);
-    } catch (...) {
-        for (PageComposition *page : m_pages)
-            page->PrzywrocPolozenia();
-        throw;
-    }
+    m_settings = settings;
 }
 
 QString PrintJob::title() const
@@ -57,20 +41,23 @@ void PrintJob::paint(QPagedPaintDevice &device)
 {
     if (m_pages.empty())
         return;
+    std::vector<PageTexts> texts;
+    texts.reserve(m_pages.size());
+    for (const Page &page : m_pages)
+        texts.push_back(page->beforePrint(m_fields));
+
     setPageLayoutFor(device, *m_pages.front());
     QPainter painter;
-    bool first = true;
-    for (PageComposition *page : m_pages) {
-        page->beforePrint(m_fields);
-        if (first) {
-            if (!painter.begin(&device))
-                throw LorqaError(u"Nie można rozpocząć wydruku."_s);
-            first = false;
-        } else {
-            setPageLayoutFor(device, *page);
+    if (!painter.begin(&device))
+        throw LorqaError(u"Nie można rozpocząć wydruku."_s);
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        const PageComposition &page = *m_pages[i];
+        if (i > 0) {
+            setPageLayoutFor(device, page);
             device.newPage();
         }
-        paintPage(painter, *page);
+        paintPage(painter, page, texts[i], ZastosujOpcjeWydruku(page.pageNumber(), m_settings));
     }
     painter.end();
+    m_lastTexts = std::move(texts);
 }

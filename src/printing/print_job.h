@@ -1,13 +1,14 @@
 #pragma once
 
 #include "files/print_settings.h"
+#include "printing/page_composition.h"
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class FieldAccess;
-class PageComposition;
 class QPagedPaintDevice;
 
 // What a printout says it is, in the PDF's properties and the print queue,
@@ -15,22 +16,24 @@ class QPagedPaintDevice;
 inline constexpr char16_t DocumentCreator[] = u"Lorqa";
 inline constexpr char16_t DocumentTitle[] = u"Deklaracja dla podatku od towarów i usług";
 
-// One print job, the same for the preview, lorqa-cli and the tests: the print
-// settings shift and scale the pages for a pre-printed form, every
-// composition fills them from the declaration as it is then, and every page
-// is put back when the job ends, also when composing or painting throws.
+// One print job, the same for the preview, lorqa-cli and the tests: its pages
+// (compositions that never change, shared with other jobs), the declaration
+// they are filled from at every composition, and the print settings read for
+// this job. Painting moves nothing: each element is placed as it is painted.
 class PrintJob
 {
 public:
-    PrintJob(std::vector<PageComposition *> pages, const FieldAccess &fields,
-             const PrintSettings &settings);
-    ~PrintJob();
-    PrintJob(const PrintJob &) = delete;
-    PrintJob &operator=(const PrintJob &) = delete;
+    using Page = std::shared_ptr<const PageComposition>;
 
-    // Puts the pages back and applies these settings instead: a command
-    // given again reads opcje.ini again.
-    void applySettings(const PrintSettings &settings);
+    // `fields` must outlive every call of paint().
+    PrintJob(std::vector<Page> pages, const FieldAccess &fields, const PrintSettings &settings);
+
+    // These settings from the next composition on: a command given again
+    // reads opcje.ini again.
+    void setSettings(const PrintSettings &settings);
+    const PrintSettings &settings() const { return m_settings; }
+
+    const std::vector<Page> &pages() const { return m_pages; }
 
     // The document's title: the form's name, and the page when the job
     // prints one page of the declaration.
@@ -40,10 +43,15 @@ public:
     // handler) and paints it on a sheet of its own; may run again and again
     // (every repaint of a preview). Throws LorqaError when the device cannot
     // be painted on (a PDF file that cannot be created) and ConversionError
-    // from the composition.
+    // from the composition, before anything is painted.
     void paint(QPagedPaintDevice &device);
 
+    // The texts of the last composition, page by page: what a preview shows.
+    const std::vector<PageTexts> &lastTexts() const { return m_lastTexts; }
+
 private:
-    std::vector<PageComposition *> m_pages;
+    std::vector<Page> m_pages;
     const FieldAccess &m_fields;
+    PrintSettings m_settings;
+    std::vector<PageTexts> m_lastTexts;
 };

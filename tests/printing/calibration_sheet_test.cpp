@@ -41,10 +41,9 @@ struct PrintedMarks
 // and its marks read back: the first word of each label.
 PrintedMarks printSheet(const PrintSettings &settings, const QString &path)
 {
-    CalibrationSheet sheet(settings);
     {
         const TDeklaracja nothing;
-        PrintJob job({&sheet}, nothing, settings);
+        PrintJob job({std::make_shared<const CalibrationSheet>(settings)}, nothing, settings);
         QPdfWriter writer(path);
         job.paint(writer);
     }
@@ -209,7 +208,8 @@ private Q_SLOTS:
         PrintSettings settings{true, 10, -5, 1.0};
         settings.shiftX2 = -20;
         settings.shiftY2 = 30;
-        CalibrationSheet sheet(settings, 2);
+        const auto shared = std::make_shared<const CalibrationSheet>(settings, 2);
+        const CalibrationSheet &sheet = *shared;
         QCOMPARE(sheet.pageNumber(), 2);
         QCOMPARE(sheet.calibrationMarks().page, 2);
         for (const TextBox &box : page2Boxes()) {
@@ -221,7 +221,7 @@ private Q_SLOTS:
         const QString path = m_dir.filePath(u"page2.pdf"_s);
         {
             const TDeklaracja nothing;
-            PrintJob job({&sheet}, nothing, settings);
+            PrintJob job({shared}, nothing, settings);
             QPdfWriter writer(path);
             job.paint(writer);
         }

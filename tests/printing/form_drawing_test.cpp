@@ -204,7 +204,7 @@ private Q_SLOTS:
             writer.setResolution(dpi);
             setPageLayoutFor(writer, *page);
             QPainter painter(&writer);
-            paintPage(painter, *page);
+            paintPage(painter, *page, {}, {});
             painter.end();
             const auto &kept = drawing.laidOutCaptions.at({dpi, dpi});
             QCOMPARE(kept.size(), drawing.captions.size());

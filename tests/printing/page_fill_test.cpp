@@ -11,10 +11,11 @@ class PageFillTest : public QObject
     Q_OBJECT
 
 private:
-    static QString boxText(const PageComposition &page, const QString &name)
+    // What the box prints with the texts of one composition.
+    static QString boxText(const PageComposition &page, const PageTexts &texts, const QString &name)
     {
         const TextBox *b = page.box(name);
-        return b ? b->text : u"<no box>"_s;
+        return b ? PageComposition::printedText(*b, texts) : u"<no box>"_s;
     }
 
 private Q_SLOTS:
@@ -60,11 +61,12 @@ private Q_SLOTS:
         QFETCH(QString, text);
 
         const TDeklaracja d = fullDeclaration();
-        Tlorqa_str1 str1;
-        Tlorqa_str2 str2;
-        str1.str1BeforePrint(d);
-        str2.str2BeforePrint(d);
-        QCOMPARE(boxText(page == 1 ? static_cast<PageComposition &>(str1) : str2, box), text);
+        const Tlorqa_str1 str1;
+        const Tlorqa_str2 str2;
+        if (page == 1)
+            QCOMPARE(boxText(str1, str1.str1BeforePrint(d), box), text);
+        else
+            QCOMPARE(boxText(str2, str2.str2BeforePrint(d), box), text);
     }
 
     // The first entry marks the first box; the second entry, or none at all,
@@ -90,10 +92,10 @@ private Q_SLOTS:
 
         TDeklaracja d;
         d.setIndex(choice, index);
-        Tlorqa_str1 str1;
-        str1.str1BeforePrint(d);
-        QCOMPARE(boxText(str1, choice + u"_1"_s), first);
-        QCOMPARE(boxText(str1, choice + u"_2"_s), second);
+        const Tlorqa_str1 str1;
+        const PageTexts texts = str1.str1BeforePrint(d);
+        QCOMPARE(boxText(str1, texts, choice + u"_1"_s), first);
+        QCOMPARE(boxText(str1, texts, choice + u"_2"_s), second);
     }
 
     // Every composition reads the NIP as the declaration holds it then, as
@@ -101,28 +103,28 @@ private Q_SLOTS:
     void nipReadAtEveryComposition()
     {
         TDeklaracja d = fullDeclaration();
-        Tlorqa_str1 str1;
+        const Tlorqa_str1 str1;
         d.setText(u"p_1"_s, u"123 456-32 18"_s);
-        str1.str1BeforePrint(d);
-        QCOMPARE(boxText(str1, u"p_1"_s), u"1 2 3 4 5 6 3 2 1 8"_s);
-        str1.str1BeforePrint(d);
-        QCOMPARE(boxText(str1, u"p_1"_s), u"1 2 3 4 5 6 3 2 1 8"_s);
+        QCOMPARE(boxText(str1, str1.str1BeforePrint(d), u"p_1"_s), u"1 2 3 4 5 6 3 2 1 8"_s);
+        QCOMPARE(boxText(str1, str1.str1BeforePrint(d), u"p_1"_s), u"1 2 3 4 5 6 3 2 1 8"_s);
         d.setText(u"p_1"_s, u"987-654-32-10"_s);
-        str1.str1BeforePrint(d);
-        QCOMPARE(boxText(str1, u"p_1"_s), u"9 8 7 6 5 4 3 2 1 0"_s);
+        QCOMPARE(boxText(str1, str1.str1BeforePrint(d), u"p_1"_s), u"9 8 7 6 5 4 3 2 1 0"_s);
     }
 
-    // Every composition rewrites the boxes: an emptied field prints nothing.
+    // Every composition fills every box: an emptied field prints nothing,
+    // and the composition before keeps what it printed.
     void emptiedFieldsPrintNothing()
     {
         TDeklaracja d = fullDeclaration();
-        Tlorqa_str2 str2;
-        str2.str2BeforePrint(d);
+        const Tlorqa_str2 str2;
+        const PageTexts before = str2.str2BeforePrint(d);
         d.setText(u"p_72"_s, QString());
         d.setChecked(u"p_66"_s, false);
-        str2.str2BeforePrint(d);
-        QCOMPARE(boxText(str2, u"p_72"_s), QString());
-        QCOMPARE(boxText(str2, u"p_66"_s), QString());
+        const PageTexts after = str2.str2BeforePrint(d);
+        QCOMPARE(boxText(str2, after, u"p_72"_s), QString());
+        QCOMPARE(boxText(str2, after, u"p_66"_s), QString());
+        QCOMPARE(boxText(str2, before, u"p_72"_s), u"Małgorzata"_s);
+        QCOMPARE(boxText(str2, before, u"p_66"_s), u"x"_s);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "declaration/errors.h"
 #include "files/print_settings.h"
+#include "printing/form_placement.h"
 #include "printing/lorqa_pages.h"
 #include "printing/page_renderer.h"
 #include "printing/print_job.h"
@@ -9,6 +10,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -125,59 +127,75 @@ private Q_SLOTS:
         QFETCH(int, top);
 
         const auto p = makePage(page);
-        const auto design = placementsOf(*p);
-        p->ZastosujOpcjeWydruku(settings);
-        QCOMPARE(p->box(box)->at, (Placement{left, top}));
-        QVERIFY(!p->artwork().visible);
-
-        p->PrzywrocPolozenia();
-        QVERIFY(placementsOf(*p) == design);
-        QVERIFY(p->artwork().visible);
+        const PagePlacement placement = ZastosujOpcjeWydruku(page, settings);
+        const Placement at = p->box(box)->at;
+        QCOMPARE(placement.placed({at.left, at.top}), QPoint(left, top));
+        QVERIFY(!placement.showsArtwork());
     }
 
-    void wholeFormLeavesThePageAlone()
+    // On blank paper every element stays at its design place, and the
+    // artwork shows, whatever shifts the file holds.
+    void wholeFormLeavesEveryElementInPlace()
     {
-        Tlorqa_str1 page;
-        const auto design = placementsOf(page);
-        page.ZastosujOpcjeWydruku(PrintSettings{false, 10, 10, 2});
-        QVERIFY(placementsOf(page) == design);
-        QVERIFY(page.artwork().visible);
-        page.PrzywrocPolozenia();
-        QVERIFY(placementsOf(page) == design);
+        const Tlorqa_str1 page;
+        const PagePlacement placement = ZastosujOpcjeWydruku(1, PrintSettings{false, 10, 10, 2});
+        QVERIFY(placement.showsArtwork());
+        for (const Placement &p : placementsOf(page))
+            QCOMPARE(placement.placed({p.left, p.top}), QPoint(p.left, p.top));
     }
 
-    // A second shift before the restore must not leave the page off its
-    // design once the restore has run.
-    void shiftTwiceRestoreOnce()
+    // One composition shared by two jobs with their own settings, painted in
+    // turns: each job prints where its own settings put the boxes, every
+    // time, and the composition stays as it was built.
+    void jobsSharingAPageKeepTheirOwnPlaces()
     {
-        Tlorqa_str2 page;
-        const auto design = placementsOf(page);
-        page.ZastosujOpcjeWydruku(onForm(10, 10, 1.5));
-        page.ZastosujOpcjeWydruku(onForm(20, 20, 1.5));
-        QCOMPARE(page.box(u"p_47"_s)->at, (Placement{573, 212}));
-        page.PrzywrocPolozenia();
-        QVERIFY(placementsOf(page) == design);
+        const auto page = std::make_shared<const Tlorqa_str2>();
+        const auto design = placementsOf(*page);
+        const TDeklaracja fields = fullDeclaration();
+        PrintJob first({page}, fields, onForm(10, 10, 1.5));
+        PrintJob second({page}, fields, onForm(20, 20, 1.5));
+        QTemporaryDir dir;
+        // The top-left corner of p_47's value (6217) as printed by the job.
+        const auto printed = [&](PrintJob &job, const QString &name) {
+            const QString path = dir.filePath(name);
+            {
+                QPdfWriter writer(path);
+                job.paint(writer);
+            }
+            for (const PdfWord &w : pdfWords(path))
+                if (w.text == u"6217"_s)
+                    return w.rect.topLeft();
+            return QPointF(-1000, -1000);
+        };
+        const QPointF a = printed(first, u"a.pdf"_s);
+        const QPointF b = printed(second, u"b.pdf"_s);
+        const QPointF again = printed(first, u"again.pdf"_s);
+        QVERIFY(qAbs(b.x() - a.x() - 10) < 0.1 && qAbs(b.y() - a.y() - 10) < 0.1);
+        QVERIFY(qAbs(again.x() - a.x()) < 0.01 && qAbs(again.y() - a.y()) < 0.01);
+        QVERIFY(placementsOf(*page) == design);
     }
 
-    // Composing fails while the page is shifted: the guard puts it back.
-    void errorWhileShiftedRestores()
+    // A composition that fails paints nothing and leaves nothing behind: the
+    // next job of the same page prints as if it had not happened.
+    void errorWhileComposingLeavesNothingBehind()
     {
-        Tlorqa_str1 page;
-        const auto design = placementsOf(page);
-        FailingFields fields;
+        const auto page = std::make_shared<const Tlorqa_str1>();
+        const auto design = placementsOf(*page);
+        FailingFields failing;
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         QPdfWriter writer(&out);
         bool thrown = false;
+        PrintJob job({page}, failing, onForm(10, -5, 1.02));
         try {
-            PrintJob job({&page}, fields, onForm(10, -5, 1.02));
             job.paint(writer);
         } catch (const ConversionError &) {
             thrown = true;
         }
         QVERIFY(thrown);
-        QVERIFY(placementsOf(page) == design);
-        QVERIFY(page.artwork().visible);
+        QVERIFY(job.lastTexts().empty());
+        QVERIFY(placementsOf(*page) == design);
+        QVERIFY(page->artwork().visible);
     }
 };
 

@@ -21,21 +21,26 @@ namespace {
 // a PDF and read back word by word.
 struct Printout
 {
-    Tlorqa_str1 str1;
-    Tlorqa_str2 str2;
+    std::shared_ptr<const Tlorqa_str1> str1 = std::make_shared<const Tlorqa_str1>();
+    std::shared_ptr<const Tlorqa_str2> str2 = std::make_shared<const Tlorqa_str2>();
     QList<PdfWord> words;
+    std::vector<PageTexts> texts;  // of the last composition, page by page
     QTemporaryDir dir;
     QString path;
 
-    PageComposition &page(int n) { return n == 1 ? static_cast<PageComposition &>(str1) : str2; }
+    const PageComposition &page(int n) const
+    {
+        return n == 1 ? static_cast<const PageComposition &>(*str1) : *str2;
+    }
 
     void print(const FieldAccess &fields, const PrintSettings &settings = {})
     {
         path = dir.filePath(u"out.pdf"_s);
         {
-            PrintJob job({&str1, &str2}, fields, settings);
+            PrintJob job({str1, str2}, fields, settings);
             QPdfWriter writer(path);
             job.paint(writer);
+            texts = job.lastTexts();
         }
         words = pdfWords(path);
     }
@@ -43,7 +48,7 @@ struct Printout
     // The words printed in a box (a little room around it for the glyphs).
     QList<PdfWord> inBox(int n, const QString &box, QPointF shift = {}) const
     {
-        const QRectF r = paperRect(n == 1 ? static_cast<const PageComposition &>(str1) : str2, box);
+        const QRectF r = paperRect(page(n), box);
         return wordsIn(words, n, r.translated(shift).adjusted(-2, -2, 2, 2));
     }
 };
@@ -113,7 +118,7 @@ private Q_SLOTS:
 
         const TextBox &b = *p.page(page).box(box);
         const QList<PdfWord> found = p.inBox(page, box);
-        QCOMPARE(joined(found), collapsed(b.text));
+        QCOMPARE(joined(found), collapsed(PageComposition::printedText(b, p.texts.at(page - 1))));
         if (found.isEmpty())
             return;
         const QRectF r = paperRect(p.page(page), box);
@@ -219,7 +224,7 @@ private Q_SLOTS:
     {
         Printout p;
         p.print(fullDeclaration(), PrintSettings{true, 10, -5, 1.02});
-        const QPointF band = p.str1.bandOrigin();
+        const QPointF band = p.str1->bandOrigin();
         const QRectF expected(band.x() + 370, band.y() + 642, 158, 18);
         const QList<PdfWord> found = wordsIn(p.words, 1, expected.adjusted(-2, -2, 2, 2));
         QCOMPARE(joined(found), u"3664"_s);
@@ -280,8 +285,8 @@ private Q_SLOTS:
             QVERIFY2(qAbs(found.first().rect.top() - expected.top()) < 1.5,
                      qPrintable(u"%1 at %2, expected %3"_s.arg(box).arg(found.first().rect.top()).arg(expected.top())));
         };
-        check(1, u"p_24"_s, p.str1.bandOrigin(), p24);
-        check(2, u"p_56"_s, p.str2.bandOrigin(), p56);
+        check(1, u"p_24"_s, p.str1->bandOrigin(), p24);
+        check(2, u"p_56"_s, p.str2->bandOrigin(), p56);
         check(2, u"p_45"_s, QPointF(), p45);
     }
 
@@ -296,7 +301,7 @@ private Q_SLOTS:
             const double ink = inkedShare(p.path, page);
             QVERIFY2(ink > 0.5, qPrintable(u"page %1: %2 inked"_s.arg(page).arg(ink)));
         }
-        QVERIFY(qAbs(p.inBox(1, u"p_24"_s).first().rect.right() - paperRect(p.str1, u"p_24"_s).right()) < 1.0);
+        QVERIFY(qAbs(p.inBox(1, u"p_24"_s).first().rect.right() - paperRect(*p.str1, u"p_24"_s).right()) < 1.0);
     }
 
     // The form's own text is real text in the PDF, with the form's numbering

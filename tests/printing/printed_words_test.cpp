@@ -43,14 +43,14 @@ class PrintedWordsTest : public QObject
 {
     Q_OBJECT
 
-    Tlorqa_str1 m_str1;
-    Tlorqa_str2 m_str2;
+    std::shared_ptr<const Tlorqa_str1> m_str1 = std::make_shared<const Tlorqa_str1>();
+    std::shared_ptr<const Tlorqa_str2> m_str2 = std::make_shared<const Tlorqa_str2>();
     QList<PdfWord> m_words;
     QTemporaryDir m_dir;
 
     const PageComposition &page(int n) const
     {
-        return n == 1 ? static_cast<const PageComposition &>(m_str1) : m_str2;
+        return n == 1 ? static_cast<const PageComposition &>(*m_str1) : *m_str2;
     }
 
 private Q_SLOTS:
@@ -60,7 +60,7 @@ private Q_SLOTS:
         const QString path = m_dir.filePath(u"formularz.pdf"_s);
         TDeklaracja empty;
         {
-            PrintJob job({&m_str1, &m_str2}, empty, PrintSettings{});
+            PrintJob job({m_str1, m_str2}, empty, PrintSettings{});
             QPdfWriter writer(path);
             job.paint(writer);
         }

@@ -101,9 +101,12 @@ private Q_SLOTS:
         // The real pages, filled and painted into a PDF in memory.
         QList<int> printed;
         f.window->setPagePrinter([&](int page) {
-            Tlorqa_str1 str1;
-            Tlorqa_str2 str2;
-            PrintJob job({page == 1 ? static_cast<PageComposition *>(&str1) : &str2}, f.window->document(), {});
+            PrintJob::Page composition;
+            if (page == 1)
+                composition = std::make_shared<const Tlorqa_str1>();
+            else
+                composition = std::make_shared<const Tlorqa_str2>();
+            PrintJob job({composition}, f.window->document(), {});
             QBuffer buffer;
             buffer.open(QIODevice::WriteOnly);
             QPdfWriter writer(&buffer);

@@ -20,7 +20,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -227,21 +226,15 @@ private Q_SLOTS:
 
         QString printerName, title;
         int copies = 0;
-        bool printed = false;
-        QTimer::singleShot(0, this, [&] {
-            QPrintPreviewDialog *preview = printer.openPreview(page);
-            if (!preview)
-                return;
-            printerName = preview->printer()->printerName();
-            copies = preview->printer()->copyCount();
-            title = preview->printer()->docName();
-            // What the preview's print button does once its dialog is accepted.
-            preview->findChild<QPrintPreviewWidget *>()->print();
-            printed = true;
-            preview->close();
-        });
         printer.printPage(page);
-        QVERIFY2(printed, "no preview was shown");
+        QPrintPreviewDialog *preview = printer.openPreview(page);
+        QVERIFY2(preview, "no preview was shown");
+        printerName = preview->printer()->printerName();
+        copies = preview->printer()->copyCount();
+        title = preview->printer()->docName();
+        // What the preview's print button does once its dialog is accepted.
+        preview->findChild<QPrintPreviewWidget *>()->print();
+        preview->close();
         QCOMPARE(printerName, Queue);
         QCOMPARE(copies, 1);
         QCOMPARE(m_recorder->calls, QStringList{});

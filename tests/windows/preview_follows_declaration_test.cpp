@@ -2,6 +2,7 @@
 #include "support/pdf_reading.h"
 #include "support/window_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -27,25 +28,28 @@ class PreviewFollowsDeclarationTest : public QObject
     std::unique_ptr<WindowFixture> m_f;
     std::unique_ptr<PagePrinter> m_printer;
 
-    // Gives page 1's command from the menu; `whileOpen` runs once the
-    // preview is up, and the preview is closed after it.
+    // Gives page 1's command from the menu, which returns with the preview
+    // open; `whileOpen` runs once it is shown, and the preview is closed
+    // after it.
     void withPreviewOpen(const std::function<void(QPrintPreviewDialog &)> &whileOpen)
     {
-        bool ran = false;
-        QTimer::singleShot(0, this, [&] {
-            if (QPrintPreviewDialog *preview = m_printer->openPreview(1)) {
-                [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(preview);
-                whileOpen(*preview);
-                ran = true;
-                if (QPrintPreviewDialog *still = m_printer->openPreview(1))
-                    still->close();
-            }
-        });
         m_f->trigger(u"Strona11"_s);
-        QVERIFY2(ran, "no preview was shown");
+        PagePreview *preview = m_printer->openPreview(1);
+        QVERIFY2(preview, "no preview was shown");
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        whileOpen(*preview);
+        if (PagePreview *still = m_printer->openPreview(1))
+            still->close();
     }
 
-    QString boxText(const QString &name) const { return m_printer->lorqa_str1.box(name)->text; }
+    // What page 1's open preview shows in a box: its last composition.
+    QString boxText(const QString &name) const
+    {
+        const PagePreview *preview = m_printer->openPreview(1);
+        if (!preview || preview->job().lastTexts().empty())
+            return u"<no preview>"_s;
+        return preview->job().lastTexts().front().value(name);
+    }
 
 private Q_SLOTS:
     void init()
@@ -120,6 +124,19 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(m_f->window->ListaBledow.value(0), u"Brak numeru NIP."_s);
         QCOMPARE(m_f->recorder.calls, QStringList{u"message: Wpisz numer NIP!"_s});
+    }
+
+    // Both pages' commands from the menu: the two previews side by side, the
+    // main window free meanwhile; closing the main window closes both.
+    void closingTheMainWindowClosesBothPreviews()
+    {
+        m_f->trigger(u"Strona11"_s);
+        m_f->trigger(u"Strona21"_s);
+        QVERIFY(m_printer->openPreview(1) && m_printer->openPreview(2));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(m_f->window->isEnabled());
+        m_f->window->close();
+        QVERIFY(!m_printer->openPreview(1) && !m_printer->openPreview(2));
     }
 };
 

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 
@@ -75,17 +74,12 @@ class PreviewWindowSizeTest : public QObject
         window.show();
         PagePrinter printer(fields, &window);
         printer.setSettingsPath(m_dir.filePath(u"opcje.ini"_s));
-        bool ran = false;
-        QTimer::singleShot(0, this, [&] {
-            if (QPrintPreviewDialog *preview = printer.openPreview(1)) {
-                [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(preview);
-                whileOpen(*preview);
-                ran = true;
-                preview->close();
-            }
-        });
         printer.printPage(1);
-        QVERIFY2(ran, "no preview was shown");
+        QPrintPreviewDialog *preview = printer.openPreview(1);
+        QVERIFY2(preview, "no preview was shown");
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(preview);
+        whileOpen(*preview);
+        preview->close();
     }
 
 private Q_SLOTS:

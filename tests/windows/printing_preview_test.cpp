@@ -2,7 +2,9 @@
 #include "declaration/declaration.h"
 #include "declaration/errors.h"
 #include "files/declaration_file.h"
+#include "printing/form_placement.h"
 #include "printing/support/placements.h"
+#include "printing/support/printing_fixtures.h"
 #include "printing/ui/print_preview.h"
 #include "support/pdf_reading.h"
 #include "support/recording_platform.h"
@@ -16,7 +18,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -45,6 +47,30 @@ int previewCount()
     return n;
 }
 
+// What the preview shows in a box of its page: its last composition.
+QString shownText(const PagePreview &preview, const QString &box)
+{
+    const auto &texts = preview.job().lastTexts();
+    return texts.empty() ? u"<not composed>"_s : texts.front().value(box);
+}
+
+// Where the preview's job places a box of its page, from the box's anchor.
+QPoint shownAt(const PagePreview &preview, const QString &box)
+{
+    const PageComposition &page = *preview.job().pages().front();
+    const Placement at = page.box(box)->at;
+    return ZastosujOpcjeWydruku(page.pageNumber(), preview.job().settings()).placed({at.left, at.top});
+}
+
+// What the preview's print button does once its dialog is accepted: the
+// sheet printed into a PDF.
+void printFromPreview(PagePreview &preview, const QString &pdf)
+{
+    preview.printer()->setOutputFormat(QPrinter::PdfFormat);
+    preview.printer()->setOutputFileName(pdf);
+    preview.findChild<QPrintPreviewWidget *>()->print();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Placement)
@@ -64,22 +90,17 @@ class PrintingPreviewTest : public QObject
         writeAll(m_dir.filePath(u"opcje.ini"_s), content);
     }
 
-    // Runs the print command; `whileOpen` runs once the preview is up, and
-    // the preview is closed after it whatever it found.
-    void printWithPreviewOpen(int page, const std::function<void(QPrintPreviewDialog *)> &whileOpen)
+    // Gives the print command, which returns with the preview open;
+    // `whileOpen` runs once it is shown, and the preview is closed after it.
+    void printWithPreviewOpen(int page, const std::function<void(PagePreview &)> &whileOpen)
     {
-        bool ran = false;
-        QTimer::singleShot(0, this, [&] {
-            QPrintPreviewDialog *preview = m_printer->openPreview(page);
-            if (preview) {
-                [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(preview);
-                whileOpen(preview);
-                ran = true;
-                preview->close();
-            }
-        });
         m_printer->printPage(page);
-        QVERIFY2(ran, "no preview was shown");
+        PagePreview *preview = m_printer->openPreview(page);
+        QVERIFY2(preview, "no preview was shown");
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        whileOpen(*preview);
+        if (PagePreview *still = m_printer->openPreview(page))
+            still->close();
     }
 
 private Q_SLOTS:
@@ -109,31 +130,41 @@ private Q_SLOTS:
         m_recorder.reset();
     }
 
-    // The preview is not modal, the page is shifted while it is open, and
-    // back at its design layout once it has been closed.
+    // The command returns with the preview open, not modal; the preview
+    // prints the text alone, each box shifted and scaled, while the page's
+    // composition stays at its design; closed, the preview is deleted.
     void previewOnPrePrintedForm()
     {
         writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1,02\r\n");
-        const auto design = placementsOf(m_printer->lorqa_str1);
-        Placement whileOpen;
-        bool artworkWhileOpen = true;
+        const PageComposition &page = m_printer->composition(1);
+        const auto design = placementsOf(page);
+        const QString pdf = m_dir.filePath(u"form.pdf"_s);
+        QPointer<PagePreview> shown;
         bool modal = true;
+        QPoint at;
         QString nip;
-        printWithPreviewOpen(1, [&](QPrintPreviewDialog *preview) {
-            whileOpen = m_printer->lorqa_str1.box(u"p_24"_s)->at;
-            artworkWhileOpen = m_printer->lorqa_str1.artwork().visible;
-            modal = preview->isModal() || QApplication::activeModalWidget() != nullptr
-                    || !m_window->isEnabled();
-            nip = m_printer->lorqa_str1.box(u"p_1"_s)->text;
+        printWithPreviewOpen(1, [&](PagePreview &preview) {
+            shown = &preview;
+            modal = preview.isModal() || QApplication::activeModalWidget() != nullptr || !m_window->isEnabled();
+            at = shownAt(preview, u"p_24"_s);
+            nip = shownText(preview, u"p_1"_s);
+            printFromPreview(preview, pdf);
         });
-        QCOMPARE(whileOpen, (Placement{370, 642}));
-        QVERIFY(!artworkWhileOpen);
         QVERIFY(!modal);
+        QCOMPARE(at, QPoint(370, 642));
         QCOMPARE(nip, u"1 2 3 4 5 6 3 2 1 8"_s);
-        QVERIFY(placementsOf(m_printer->lorqa_str1) == design);
-        QVERIFY(m_printer->lorqa_str1.artwork().visible);
+        QVERIFY(placementsOf(page) == design);
+
+        // p_24 (designed at 360, 635) printed at 370, 642; no artwork.
+        const QList<PdfWord> words = pdfWords(pdf);
+        const QRectF box = paperRect(page, u"p_24"_s).translated(10, 7).adjusted(-2, -2, 2, 2);
+        QCOMPARE(joined(wordsIn(words, 1, box)), u"5000"_s);
+        QVERIFY(!pdfText(pdf).contains(u"DEKLARACJA"_s));
+
         QVERIFY(!m_printer->openPreview(1));
         QCOMPARE(previewCount(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(shown.isNull());
     }
 
     // The preview's title says when opcje.ini held values that could not be
@@ -159,9 +190,13 @@ private Q_SLOTS:
         writeSettings(file);
         QString shown;
         Placement at;
-        printWithPreviewOpen(2, [&](QPrintPreviewDialog *preview) {
-            shown = preview->windowTitle();
-            at = m_printer->lorqa_str2.box(u"p_56"_s)->at;
+        printWithPreviewOpen(2, [&](PagePreview &preview) {
+            shown = preview.windowTitle();
+            // Where the preview's job paints p_56.
+            const Placement designed = m_printer->composition(2).box(u"p_56"_s)->at;
+            const QPoint placed =
+                ZastosujOpcjeWydruku(2, preview.job().settings()).placed({designed.left, designed.top});
+            at = Placement{placed.x(), placed.y()};
         });
         QCOMPARE(shown, title);
         QCOMPARE(at, p56);
@@ -169,15 +204,12 @@ private Q_SLOTS:
 
     void wholeFormWithoutSettingsFile()
     {
-        const auto design = placementsOf(m_printer->lorqa_str2);
-        bool artwork = false;
-        bool same = false;
-        printWithPreviewOpen(2, [&](QPrintPreviewDialog *) {
-            artwork = m_printer->lorqa_str2.artwork().visible;
-            same = placementsOf(m_printer->lorqa_str2) == design;
-        });
-        QVERIFY(artwork);
-        QVERIFY(same);
+        const QString pdf = m_dir.filePath(u"whole.pdf"_s);
+        printWithPreviewOpen(2, [&](PagePreview &preview) { printFromPreview(preview, pdf); });
+        const QList<PdfWord> words = pdfWords(pdf);
+        const QRectF box = paperRect(m_printer->composition(2), u"p_76"_s).adjusted(-2, -2, 2, 2);
+        QCOMPARE(joined(wordsIn(words, 1, box)), u"2 0 1 0 2 0 1 1"_s);
+        QVERIFY(pdfText(pdf).contains(u"Pouczenie"_s));
     }
 
     // Printing from the preview composes again, from the declaration as it
@@ -185,12 +217,12 @@ private Q_SLOTS:
     void composesAgainFromCurrentValues()
     {
         QString before, after;
-        printWithPreviewOpen(2, [&](QPrintPreviewDialog *preview) {
-            before = m_printer->lorqa_str2.box(u"p_76"_s)->text;
+        printWithPreviewOpen(2, [&](PagePreview &preview) {
+            before = shownText(preview, u"p_76"_s);
             m_fields.setText(u"p_76"_s, u"21-10-2011"_s);
-            preview->findChild<QPrintPreviewWidget *>()->updatePreview();
+            preview.findChild<QPrintPreviewWidget *>()->updatePreview();
             QApplication::processEvents();
-            after = m_printer->lorqa_str2.box(u"p_76"_s)->text;
+            after = shownText(preview, u"p_76"_s);
         });
         QCOMPARE(before, u"2 0  1 0  2 0 1 1"_s);
         QCOMPARE(after, u"2 1  1 0  2 0 1 1"_s);
@@ -212,10 +244,10 @@ private Q_SLOTS:
         QPageLayout layout;
         int copies = 0;
         QPrinter::DuplexMode duplex = QPrinter::DuplexAuto;
-        printWithPreviewOpen(page, [&](QPrintPreviewDialog *preview) {
-            layout = preview->printer()->pageLayout();
-            copies = preview->printer()->copyCount();
-            duplex = preview->printer()->duplex();
+        printWithPreviewOpen(page, [&](PagePreview &preview) {
+            layout = preview.printer()->pageLayout();
+            copies = preview.printer()->copyCount();
+            duplex = preview.printer()->duplex();
         });
         QCOMPARE(layout.pageSize().id(), QPageSize::A4);
         QCOMPARE(layout.orientation(), QPageLayout::Portrait);
@@ -230,27 +262,30 @@ private Q_SLOTS:
     void secondCommandComposesAgain()
     {
         writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1\r\n");
-        const auto design = placementsOf(m_printer->lorqa_str1);
+        const auto design = placementsOf(m_printer->composition(1));
         int previews = 0;
-        Placement first, again;
+        bool same = false;
+        QPoint first, again;
         QString nip, amount;
-        printWithPreviewOpen(1, [&](QPrintPreviewDialog *) {
-            first = m_printer->lorqa_str1.box(u"p_24"_s)->at;
+        printWithPreviewOpen(1, [&](PagePreview &preview) {
+            first = shownAt(preview, u"p_24"_s);
             writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=20\r\nEditY=0\r\nEditWsp=1\r\n");
             m_fields.setText(u"p_1"_s, u"987-654-32-10"_s);
             m_fields.setText(u"p_24"_s, u"6100"_s);
             m_printer->printPage(1);
             previews = previewCount();
-            again = m_printer->lorqa_str1.box(u"p_24"_s)->at;
-            nip = m_printer->lorqa_str1.box(u"p_1"_s)->text;
-            amount = m_printer->lorqa_str1.box(u"p_24"_s)->text;
+            same = m_printer->openPreview(1) == &preview;
+            again = shownAt(preview, u"p_24"_s);
+            nip = shownText(preview, u"p_1"_s);
+            amount = shownText(preview, u"p_24"_s);
         });
         QCOMPARE(previews, 1);
-        QCOMPARE(first, (Placement{370, 630}));
-        QCOMPARE(again, (Placement{380, 635}));
+        QVERIFY(same);
+        QCOMPARE(first, QPoint(370, 630));
+        QCOMPARE(again, QPoint(380, 635));
         QCOMPARE(nip, u"9 8 7 6 5 4 3 2 1 0"_s);
         QCOMPARE(amount, u"6100"_s);
-        QVERIFY(placementsOf(m_printer->lorqa_str1) == design);
+        QVERIFY(placementsOf(m_printer->composition(1)) == design);
     }
 
     // A preview that is open when the declaration changes is composed again
@@ -258,13 +293,57 @@ private Q_SLOTS:
     void changeComposesTheOpenPreview()
     {
         QString nip;
-        printWithPreviewOpen(1, [&](QPrintPreviewDialog *) {
+        printWithPreviewOpen(1, [&](PagePreview &preview) {
             m_fields.setText(u"p_1"_s, u"987-654-32-10"_s);
-            m_printer->declarationChanged();
-            QTRY_COMPARE(m_printer->lorqa_str1.box(u"p_1"_s)->text, u"9 8 7 6 5 4 3 2 1 0"_s);
-            nip = m_printer->lorqa_str1.box(u"p_1"_s)->text;
+            QTRY_COMPARE(shownText(preview, u"p_1"_s), u"9 8 7 6 5 4 3 2 1 0"_s);
+            nip = shownText(preview, u"p_1"_s);
         });
         QCOMPARE(nip, u"9 8 7 6 5 4 3 2 1 0"_s);
+    }
+
+    // Both pages' previews open side by side, each with its own settings
+    // and each following the declaration; closing one leaves the other.
+    void twoPreviewsSideBySide()
+    {
+        writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1\r\n");
+        m_printer->printPage(1);
+        writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=0\r\n");
+        m_printer->printPage(2);
+        QPointer<PagePreview> one = m_printer->openPreview(1), two = m_printer->openPreview(2);
+        QVERIFY(one && two && one != two);
+        QCOMPARE(previewCount(), 2);
+        QVERIFY(one->job().settings().onForm);
+        QVERIFY(!two->job().settings().onForm);
+
+        m_fields.setText(u"p_24"_s, u"7100"_s);
+        m_fields.setText(u"p_76"_s, u"22-10-2011"_s);
+        QTRY_COMPARE(shownText(*one, u"p_24"_s), u"7100"_s);
+        QTRY_COMPARE(shownText(*two, u"p_76"_s), u"2 2  1 0  2 0 1 1"_s);
+
+        one->close();
+        QCOMPARE(previewCount(), 1);
+        QVERIFY(!m_printer->openPreview(1));
+        m_fields.setText(u"p_76"_s, u"23-10-2011"_s);
+        QTRY_COMPARE(shownText(*two, u"p_76"_s), u"2 3  1 0  2 0 1 1"_s);
+        two->close();
+        QCOMPARE(previewCount(), 0);
+    }
+
+    // The window the commands belong to closes: its previews close with it.
+    // They belong to that window, so none of them keeps the program running
+    // once it is closed.
+    void closingTheWindowClosesThePreviews()
+    {
+        m_printer->printPage(1);
+        m_printer->printPage(2);
+        QCOMPARE(previewCount(), 2);
+        for (int page : {1, 2}) {
+            QWindow *window = m_printer->openPreview(page)->windowHandle();
+            QVERIFY(window && window->transientParent() == m_window->windowHandle());
+        }
+        m_window->close();
+        QCOMPARE(previewCount(), 0);
+        QVERIFY(!m_printer->openPreview(1) && !m_printer->openPreview(2));
     }
 
     // A PDF printed from the preview says what it is as lorqa-cli's does:
@@ -282,12 +361,7 @@ private Q_SLOTS:
         QCOMPARE(cli.exitCode(), 0);
 
         WczytajDeklaracje(m_fields, declaration);
-        printWithPreviewOpen(page, [&](QPrintPreviewDialog *preview) {
-            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
-            preview->printer()->setOutputFileName(previewPdf);
-            // What the preview's print button does once its dialog is accepted.
-            preview->findChild<QPrintPreviewWidget *>()->print();
-        });
+        printWithPreviewOpen(page, [&](PagePreview &preview) { printFromPreview(preview, previewPdf); });
         const QMap<QString, QString> made = pdfInfo(previewPdf), expected = pdfInfo(cliPdf);
         QCOMPARE(made.value(u"Title"_s), expected.value(u"Title"_s));
         QCOMPARE(made.value(u"Creator"_s), expected.value(u"Creator"_s));
@@ -295,46 +369,22 @@ private Q_SLOTS:
         QCOMPARE(made.value(u"Creator"_s), u"Lorqa"_s);
     }
 
-    // Page 1's preview is closed and brought back by a new command while a
-    // command for page 2 waits inside page 1's: page 1's command goes on
-    // waiting until its preview has been closed again.
-    void previewBroughtBackStaysOpen()
-    {
-        QPointer<QPrintPreviewDialog> first;
-        bool closedAgain = false;
-        QTimer::singleShot(0, this, [&] {
-            first = m_printer->openPreview(1);
-            QTimer::singleShot(0, this, [&] {
-                if (first)
-                    first->close();
-                m_printer->printPage(1);
-                if (QPrintPreviewDialog *second = m_printer->openPreview(2))
-                    second->close();
-            });
-            m_printer->printPage(2);
-            QTimer::singleShot(0, this, [&] {
-                closedAgain = first && first->isVisible();
-                if (first)
-                    first->close();
-            });
-        });
-        m_printer->printPage(1);
-        QVERIFY(closedAgain);
-        QVERIFY(!m_printer->openPreview(1));
-        QCOMPARE(previewCount(), 0);
-    }
-
-    // An error while composing a shifted page: the error box, and the page
-    // back at its design layout once the preview has closed.
-    void errorWhileComposingShiftedPage()
+    // An error while composing: the error box, the preview stays open, and
+    // once the declaration reads again the next composition shows it.
+    void errorWhileComposing()
     {
         writeSettings("[Wydruk]\r\nCheckWydrukNaOrg=1\r\nEditX=10\r\nEditY=-5\r\nEditWsp=1,02\r\n");
-        const auto design = placementsOf(m_printer->lorqa_str1);
         m_fields.failing = true;
-        printWithPreviewOpen(1, [](QPrintPreviewDialog *) {});
-        QVERIFY(m_recorder->callsOf(u"error"_s).contains(u"'abc' is not a valid integer value"_s));
-        QVERIFY(placementsOf(m_printer->lorqa_str1) == design);
-        QVERIFY(m_printer->lorqa_str1.artwork().visible);
+        QString amount;
+        printWithPreviewOpen(1, [&](PagePreview &preview) {
+            QVERIFY(m_recorder->callsOf(u"error"_s).contains(u"'abc' is not a valid integer value"_s));
+            QVERIFY(preview.isVisible());
+            m_fields.failing = false;
+            m_fields.setText(u"p_24"_s, u"5100"_s);
+            QTRY_COMPARE(shownText(preview, u"p_24"_s), u"5100"_s);
+            amount = shownText(preview, u"p_24"_s);
+        });
+        QCOMPARE(amount, u"5100"_s);
     }
 };
 

@@ -341,18 +341,18 @@ void TFormOpcje::printTestSheet(int page)
             return;
         }
         const PrintSettings typed = printSettingsOf(entry.stored);
-        CalibrationSheet sheet(typed, page);
-        const CalibrationMarks marks = sheet.calibrationMarks();
+        auto sheet = std::make_shared<const CalibrationSheet>(typed, page);
+        const CalibrationMarks marks = sheet->calibrationMarks();
         if (const QString problem = testSheetProblem(marks, typed); !problem.isEmpty()) {
             platform().showMessage(this, problem);
             return;
         }
         {
+            // Modal: the measurements are asked for once the sheet is printed.
             const TDeklaracja nothing;
-            PrintJob job({&sheet}, nothing, typed);
             const QString title = page == 2 ? u"Wydruk próbny strony 2"_s : u"Wydruk próbny"_s;
-            showPreviewUntilClosed(job, sheet, this, title, u"Lorqa - "_s + title.toLower(),
-                                   Qt::WindowModal, m_testSheetPreview);
+            showPreviewModal(std::make_unique<PrintJob>(std::vector<PrintJob::Page>{sheet}, nothing, typed),
+                             this, title, u"Lorqa - "_s + title.toLower(), m_testSheetPreview);
         }
         m_calibratedPage = page;
         m_calibration->start(marks, typed);

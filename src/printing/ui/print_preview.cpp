@@ -1,20 +1,15 @@
 #include "printing/ui/print_preview.h"
 
-#include "windows/command.h"
-#include "declaration/field_access.h"
+#include "declaration/declaration.h"
 #include "files/print_settings.h"
 #include "files/program_folder.h"
 #include "printing/page_renderer.h"
-#include "printing/print_job.h"
 #include "printing/ui/preview_tool_bar.h"
 #include "printing/ui/preview_window_size.h"
-#include "declaration/declaration.h"
+#include "windows/command.h"
 
-#include <QEventLoop>
-#include <QPrintPreviewDialog>
+#include <QEvent>
 #include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QScopeGuard>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,131 +40,128 @@ QString previewTitle(int page, const PrintSettings &settings)
     return title + u" - nie można odczytać ustawień wydruku z opcje.ini (przyjęto: %1)"_s.arg(taken.join(u", "_s));
 }
 
-void recompose(QPrintPreviewDialog &preview)
+} // namespace
+
+PagePreview::PagePreview(std::unique_ptr<PrintJob> job, QWidget *parent, const QString &title,
+                         const QString &documentName)
+    : PreviewParts(std::move(job))
+    , QPrintPreviewDialog(&previewPrinter, parent)
 {
-    if (auto *view = preview.findChild<QPrintPreviewWidget *>())
+    if (!PreviewParts::job->pages().empty())
+        setPageLayoutFor(previewPrinter, *PreviewParts::job->pages().front());
+    previewPrinter.setCopyCount(1);
+    previewPrinter.setDuplex(QPrinter::DuplexNone);
+    previewPrinter.setPaperSource(QPrinter::Auto);
+    previewPrinter.setDocName(documentName);
+    previewPrinter.setCreator(QString::fromUtf16(DocumentCreator));
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    keepFormTools(*this);
+    sizePreviewForReading(*this);
+
+    m_recompose.setSingleShot(true);
+    m_recompose.setInterval(RecomposeDelayMs);
+    connect(&m_recompose, &QTimer::timeout, this, &PagePreview::recompose);
+
+    // Every composition, for the preview and again for printing from it,
+    // fills the pages from the declaration as it is at that moment. Nothing
+    // may leave the handler: it runs inside the preview's event handling. An
+    // error shows the error box; the sheet stays as far as painted.
+    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
+        if (m_following && !m_followed)
+            return;
+        runCommand(parentWidget(), [&] { this->job().paint(*target); });
+    });
+}
+
+void PagePreview::recompose()
+{
+    if (auto *view = findChild<QPrintPreviewWidget *>(); view && isVisible())
         view->updatePreview();
 }
 
-} // namespace
+void PagePreview::follow(const TDeklaracja &document)
+{
+    m_followed = &document;
+    m_following = true;
+    connect(&document, &TDeklaracja::positionChanged, &m_recompose, qOverload<>(&QTimer::start));
+}
+
+void showPreviewModal(std::unique_ptr<PrintJob> job, QWidget *parent, const QString &title,
+                      const QString &documentName, QPointer<QPrintPreviewDialog> &preview)
+{
+    auto *dialog = new PagePreview(std::move(job), parent, title, documentName);
+    dialog->setWindowModality(Qt::WindowModal);
+    preview = dialog;
+    // Deleted on closing, once exec() has returned.
+    dialog->exec();
+}
 
 PagePrinter::PagePrinter(TDeklaracja &declaration, QWidget *parent)
     : QObject(parent)
-    , m_fields(declaration)
+    , m_document(declaration)
     , m_parent(parent)
     , m_settingsPath(printSettingsPath())
+    , m_pages{std::make_shared<const Tlorqa_str1>(), std::make_shared<const Tlorqa_str2>()}
 {
-    m_recompose.setSingleShot(true);
-    m_recompose.setInterval(RecomposeDelayMs);
-    connect(&m_recompose, &QTimer::timeout, this, &PagePrinter::recomposeOpenPreviews);
-    connect(&declaration, &TDeklaracja::positionChanged, this, &PagePrinter::declarationChanged);
+    // Closing the main window closes the previews of its pages.
+    if (parent)
+        parent->installEventFilter(this);
 }
 
 PagePrinter::~PagePrinter()
 {
-    // A preview still open would paint pages that are going away.
-    for (const QPointer<QPrintPreviewDialog> &preview : m_previews)
+    for (const QPointer<PagePreview> &preview : m_previews)
         delete preview.data();
 }
 
-PageComposition &PagePrinter::composition(int page)
-{
-    return page == 1 ? static_cast<PageComposition &>(lorqa_str1) : lorqa_str2;
-}
-
-QPrintPreviewDialog *PagePrinter::openPreview(int page) const
+PagePreview *PagePrinter::openPreview(int page) const
 {
     if (page < 1 || page > 2)
         return nullptr;
-    return m_previews[page - 1].data();
+    PagePreview *preview = m_previews[page - 1].data();
+    // Closed and waiting to be deleted: gone for the commands.
+    return preview && preview->isVisible() ? preview : nullptr;
 }
 
-void PagePrinter::declarationChanged()
+void PagePrinter::closePreviews()
 {
-    if (openPreview(1) || openPreview(2))
-        m_recompose.start();
+    for (const QPointer<PagePreview> &preview : m_previews)
+        if (preview)
+            preview->close();
 }
 
-void PagePrinter::recomposeOpenPreviews()
+bool PagePrinter::eventFilter(QObject *watched, QEvent *event)
 {
-    for (const QPointer<QPrintPreviewDialog> &preview : m_previews)
-        if (preview && preview->isVisible())
-            recompose(*preview);
+    // Hidden by the program, not minimised: the window was closed.
+    if (watched == m_parent && event->type() == QEvent::Hide && !event->spontaneous())
+        closePreviews();
+    return QObject::eventFilter(watched, event);
 }
 
 void PagePrinter::printPage(int page)
 {
     if (page < 1 || page > 2)
         return;
-    if (QPrintPreviewDialog *open = openPreview(page)) {
+    const PrintSettings settings = readPrintSettings(m_settingsPath);
+    if (PagePreview *open = openPreview(page)) {
         // The command given again: its settings as the file holds them now,
         // and the page composed from the declaration as it is now.
-        const PrintSettings settings = readPrintSettings(m_settingsPath);
-        if (PrintJob *job = m_jobs[page - 1])
-            job->applySettings(settings);
+        open->job().setSettings(settings);
         open->setWindowTitle(previewTitle(page, settings));
-        recompose(*open);
+        open->recompose();
         open->showNormal();
         open->raise();
         open->activateWindow();
         return;
     }
 
-    PageComposition &composed = composition(page);
-    const PrintSettings settings = readPrintSettings(m_settingsPath);
-    PrintJob job({&composed}, m_fields, settings);
-    m_jobs[page - 1] = &job;
-    const auto forget = qScopeGuard([self = QPointer<PagePrinter>(this), page] {
-        if (self)
-            self->m_jobs[page - 1] = nullptr;
-    });
-    showPreviewUntilClosed(job, composed, m_parent, previewTitle(page, settings), job.title(),
-                           Qt::NonModal, m_previews[page - 1]);
-}
-
-void showPreviewUntilClosed(PrintJob &job, const PageComposition &layout, QWidget *parent,
-                            const QString &title, const QString &documentName,
-                            Qt::WindowModality modality, QPointer<QPrintPreviewDialog> &preview)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    setPageLayoutFor(printer, layout);
-    // One copy, one-sided, from the automatic bin, whatever the printer's own
-    // defaults; the print dialog may still change them.
-    printer.setCopyCount(1);
-    printer.setDuplex(QPrinter::DuplexNone);
-    printer.setPaperSource(QPrinter::Auto);
-    printer.setDocName(documentName);
-    printer.setCreator(QString::fromUtf16(DocumentCreator));
-
-    auto *dialog = new QPrintPreviewDialog(&printer, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->setWindowModality(modality);
-    dialog->setWindowTitle(title);
-    keepFormTools(*dialog);
-    sizePreviewForReading(*dialog);
-    preview = dialog;
-
-    // Every composition, for the preview and again for printing from it,
-    // fills the page from the declaration as it is at that moment. Nothing
-    // may leave the handler: it runs inside the preview's event handling. An
-    // error shows the error box; the page stays as far as painted.
-    QPointer<QWidget> errorParent(parent);
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                     [&job, errorParent](QPrinter *target) {
-                         runCommand(errorParent, [&] { job.paint(*target); });
-                     });
-
-    QEventLoop waiting;
-    QObject::connect(dialog, &QDialog::finished, &waiting, &QEventLoop::quit);
-    QObject::connect(dialog, &QObject::destroyed, &waiting, &QEventLoop::quit);
-    dialog->show();
-    // A preview closed while a command for another page waited inside this
-    // one may have been brought back before this loop could return: it is
-    // done with only once it is closed for good.
-    while (preview && preview->isVisible())
-        waiting.exec();
-
-    // A command for another page may have been waiting inside this one; the
-    // preview is done with either way.
-    delete preview.data();
+    auto job = std::make_unique<PrintJob>(std::vector<PrintJob::Page>{m_pages[page - 1]}, m_document, settings);
+    const QString documentName = job->title();
+    auto *preview = new PagePreview(std::move(job), m_parent, previewTitle(page, settings),
+                                    documentName);
+    preview->follow(m_document);
+    m_previews[page - 1] = preview;
+    preview->show();
 }

@@ -3,6 +3,7 @@
 #include "declaration/calculation.h"
 #include "declaration/entry_rules.h"
 #include "declaration/field_access.h"
+#include "declaration/justification.h"
 #include "declaration/positions.h"
 
 #include <initializer_list>
@@ -96,6 +97,8 @@ bool Checks::run()
         if (empty(a) != empty(b))
             warning(u"Pola %1 i %2 powinny być wypełnione łącznie"_s.arg(a).arg(b));
     }
+    if (correctionWithoutJustification(m_f))
+        warning(CorrectionWithoutJustification);
     return m_error;
 }
 

@@ -279,6 +279,12 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
     insertLine(at, line);
 }
 
+void IniDocument::removeSection(const QString &section)
+{
+    if (const auto range = findSection(section))
+        m_lines.remove(range->header, range->end - range->header);
+}
+
 QByteArray IniDocument::toBytes() const
 {
     QByteArray out;

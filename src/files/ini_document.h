@@ -43,6 +43,10 @@ public:
     // that Windows-1250 holds and that has no line break (see encodable()).
     void setValue(const QString &section, const QString &key, const QString &value);
 
+    // Removes the first section of that name with every line up to the
+    // next section; nothing when there is none.
+    void removeSection(const QString &section);
+
     QByteArray toBytes() const;
     // Writes the whole document at once; on any failure throws WriteError and
     // leaves the old file as it was.

@@ -8,6 +8,8 @@
 #include "files/declaration_file.h"
 #include "files/print_settings.h"
 #include "files/whole_write.h"
+#include "declaration/justification.h"
+#include "printing/justification_page.h"
 #include "printing/lorqa_pages.h"
 #include "printing/print_job.h"
 
@@ -132,6 +134,10 @@ void makePdf(const QString &input, const QString &output, int page, const PrintS
         pages.push_back(&str1);
     if (page != 1)
         pages.push_back(&str2);
+    // A correction's justification follows the whole declaration as page 3.
+    JustificationPage justification;
+    if (page == 0 && isCorrection(declaration))
+        pages.push_back(&justification);
 
     PrintJob job(pages, declaration, settings);
 

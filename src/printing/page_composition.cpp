@@ -74,7 +74,7 @@ std::vector<Placement *> PageComposition::elements()
 
 void PageComposition::ZastosujOpcjeWydruku(const PrintSettings &settings)
 {
-    if (!settings.onForm)
+    if (!settings.onForm || m_printedWhole)
         return;
     // A second shift on top of the first would leave the queue with two sets
     // and the restore with the wrong one; start again from the design layout.

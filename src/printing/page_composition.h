@@ -93,7 +93,8 @@ public:
 
     // Shifts and scales every element for printing onto a pre-printed form,
     // with the settings of opcje.ini; the old positions go into
-    // KolejkaPolozen. Nothing happens when the settings ask for the whole form.
+    // KolejkaPolozen. Nothing happens when the settings ask for the whole form,
+    // nor to a page printed whole in any case.
     void ZastosujOpcjeWydruku(const PrintSettings &settings);
     // Puts every element back and the artwork on; nothing when not shifted.
     void PrzywrocPolozenia();
@@ -103,6 +104,8 @@ protected:
     // The drawing is built around the boxes, so it comes once they stand.
     void setDrawing(std::shared_ptr<const FormDrawing> drawing) { QRImageFormularz.drawing = std::move(drawing); }
     void setText(const QString &boxName, const QString &text);
+    // A page of our own with no pre-printed form: always printed whole.
+    void setPrintedWhole() { m_printedWhole = true; }
     void addBox(TextBox box) { m_boxes.push_back(std::move(box)); }
     void addMark(CrossMark mark) { m_marks.push_back(std::move(mark)); }
     // Fills this page's boxes from the positions of the table: a text as it
@@ -118,6 +121,7 @@ private:
     std::vector<Placement *> elements();
 
     int m_pageNumber;
+    bool m_printedWhole = false;
     QMarginsF m_marginsMm;
     Placement m_reportPage;
     Placement m_band;

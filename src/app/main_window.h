@@ -78,6 +78,8 @@ private Q_SLOTS:
     void Kreator1Click();
     void ImageButtonStr1Click();
     void ImageButtonStr2Click();
+    // The justification page alone, for a correction.
+    void printJustification();
     void Opcje1Click();
     void Oprogramie1Click();
     void Zakocz1Click();

@@ -53,19 +53,21 @@ PagePrinter::~PagePrinter()
 
 PageComposition &PagePrinter::composition(int page)
 {
+    if (page == JustificationPage::Number)
+        return justification;
     return page == 1 ? static_cast<PageComposition &>(lorqa_str1) : lorqa_str2;
 }
 
 QPrintPreviewDialog *PagePrinter::openPreview(int page) const
 {
-    if (page < 1 || page > 2)
+    if (page < 1 || page > JustificationPage::Number)
         return nullptr;
     return m_previews[page - 1].data();
 }
 
 void PagePrinter::declarationChanged()
 {
-    if (openPreview(1) || openPreview(2))
+    if (openPreview(1) || openPreview(2) || openPreview(JustificationPage::Number))
         m_recompose.start();
 }
 
@@ -78,7 +80,7 @@ void PagePrinter::recomposeOpenPreviews()
 
 void PagePrinter::printPage(int page)
 {
-    if (page < 1 || page > 2)
+    if (page < 1 || page > JustificationPage::Number)
         return;
     if (QPrintPreviewDialog *open = openPreview(page)) {
         // The command given again: its settings as the file holds them now,

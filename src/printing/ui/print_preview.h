@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/justification_page.h"
 #include "printing/lorqa_pages.h"
 
 #include <QObject>
@@ -23,8 +24,8 @@ void showPreviewUntilClosed(PrintJob &job, const PageComposition &layout, QWidge
                             const QString &title, const QString &documentName,
                             Qt::WindowModality modality, QPointer<QPrintPreviewDialog> &preview);
 
-// The two printed pages, alive for the whole run, and the command that shows
-// one of them in Qt's print preview, from which the user prints.
+// The two printed pages and the justification page (3), alive for the whole
+// run, and the command that shows one of them in Qt's print preview, from which the user prints.
 //
 // printPage() waits until the preview has been closed, in an event loop of
 // its own, so the main window stays usable meanwhile. An open preview follows
@@ -57,6 +58,7 @@ public:
 
     Tlorqa_str1 lorqa_str1;
     Tlorqa_str2 lorqa_str2;
+    JustificationPage justification;
 
 public Q_SLOTS:
     // The declaration changed: the open previews are composed again once
@@ -70,7 +72,7 @@ private:
     TDeklaracja &m_fields;
     QPointer<QWidget> m_parent;
     QString m_settingsPath;
-    std::array<QPointer<QPrintPreviewDialog>, 2> m_previews;
-    std::array<PrintJob *, 2> m_jobs{};
+    std::array<QPointer<QPrintPreviewDialog>, 3> m_previews;
+    std::array<PrintJob *, 3> m_jobs{};
     QTimer m_recompose;
 };

@@ -1,9 +1,11 @@
 #include "app/form_pages.h"
 
 #include "app/help_buttons.h"
+#include "windows/justification_memo.h"
 #include "windows/accessible_controls.h"
 #include "windows/nip_warning.h"
 #include "windows/scroll_into_view.h"
+#include "declaration/justification.h"
 #include "declaration/entry_rules.h"
 #include "declaration/positions.h"
 
@@ -312,7 +314,15 @@ private:
         m_layout->addLayout(title);
         addHeadings(6);
         cellRow({{6, 1}});
-        cellRow({{7, 1}});
+        // Beside the purpose, the justification of a correction (shown only
+        // for one: the main window follows position 7).
+        auto *purpose = new QHBoxLayout;
+        purpose->setSpacing(3);
+        purpose->addWidget(cell(*findPosition(u"p_7"_s)), 1);
+        QFrame *justification = justificationBox();
+        purpose->addWidget(justification, 2);
+        m_focus.append(justification->findChild<QWidget *>(JustificationName));
+        m_layout->addLayout(purpose);
         addHeadings(8);
         cellRow({{8, 1}});
         addHeadings(9);

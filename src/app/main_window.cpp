@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/banner.h"
+#include "windows/justification_memo.h"
 #include "windows/command.h"
 #include "windows/document_binder.h"
 #include "app/form_pages.h"
@@ -10,11 +11,13 @@
 #include "windows/platform.h"
 #include "windows/screen_placement.h"
 #include "app/web_links.h"
+#include "declaration/justification.h"
 #include "declaration/calculation.h"
 #include "declaration/checks.h"
 #include "declaration/entry_rules.h"
 #include "declaration/positions.h"
 #include "declaration/ui/form_error.h"
+#include "printing/justification_page.h"
 #include "printing/ui/print_preview.h"
 #include "files/data_file.h"
 #include "files/declaration_file.h"
@@ -81,6 +84,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     createMenu();
     createPages();
     m_binder = new DocumentBinder(this, m_document);
+    showWhileCorrection(findChild<QWidget *>(u"PanelUzasadnienie"_s), m_document);
     connectBanner();
     connectRules();
     connect(&m_document, &TDeklaracja::fileNameChanged, this, &TForm1::updateTitle);
@@ -173,6 +177,8 @@ void TForm1::createMenu()
           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
     entry(view, u"Strona21"_s, u"Strona &2"_s, &TForm1::ImageButtonStr2Click,
           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_2));
+    entry(view, u"Uzasadnienie1"_s, u"&Uzasadnienie korekty"_s, &TForm1::printJustification,
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
 
     QMenu *tools = bar->addMenu(u"&Narzędzia"_s);
     tools->setObjectName(u"Narzdzia1"_s);
@@ -340,6 +346,15 @@ void TForm1::printPage(int page)
 void TForm1::ImageButtonStr1Click() { printPage(1); }
 void TForm1::Drukujdeklaracje1Click() { printPage(AllPages); }
 void TForm1::ImageButtonStr2Click() { printPage(2); }
+
+void TForm1::printJustification()
+{
+    if (isCorrection(m_document))
+        printPage(JustificationPage::Number);
+    else
+        platform().showMessage(this, u"Uzasadnienie przyczyn korekty drukuje się tylko do korekty "
+                                     "deklaracji (poz. 7: „2. korekta deklaracji”)."_s);
+}
 
 void TForm1::Opcje1Click()
 {

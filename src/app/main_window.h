@@ -83,6 +83,8 @@ private Q_SLOTS:
     void ImageButtonStr2Click();
     // "Drukuj deklarację ...": both pages in one job.
     void Drukujdeklaracje1Click();
+    // The justification page alone, for a correction.
+    void printJustification();
     void Opcje1Click();
     void Oprogramie1Click();
     void Zakocz1Click();

@@ -16,6 +16,7 @@ enum ExitCode {
 int runCalc(const QStringList &args);
 int runCheck(const QStringList &args);
 int runNext(const QStringList &args);
+int runSummary(const QStringList &args);
 // The pdf command needs a GUI application for fonts; it makes its own.
 int runPdf(int argc, char **argv);
 

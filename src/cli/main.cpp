@@ -101,12 +101,19 @@ struct CliParser
             "      bez nich); kod wyjścia 1, gdy deklaracja ma błędy.\n"
             "  pdf --into FOLDER [--force] WEJŚCIE.vat... [--page 1|2] [--options PLIK]\n"
             "      PDF każdego pliku w FOLDERZE pod jego nazwą z rozszerzeniem .pdf.\n"
+            "  summary [--json | --csv] PLIK.vat...\n"
+            "      Jeden wiersz o każdej deklaracji, wyliczonej w pamięci jak „Policz”\n"
+            "      (nic nie jest zapisywane): plik, NIP, nazwa, kwartał i rok, cel,\n"
+            "      kwoty z poz. 58, 61 (z terminami 62–64) i 65, liczba błędów\n"
+            "      i ostrzeżeń; na końcu sumy poz. 58 i 61. Plik, którego nie można\n"
+            "      odczytać, to wiersz z przyczyną. --csv: średniki, UTF-8 z BOM;\n"
+            "      --json: tablica. Kody wyjścia jak w check.\n"
             "Każde polecenie opisuje się samo: lorqa-cli POLECENIE --help.\n"
             "Wynik nigdy nie zastępuje pliku wejściowego. Plik, którego nie można\n"
             "zapisać, jest wymieniony z przyczyną.\n"
             "Ponad 20 plików: licznik („12/48”) na standardowym wyjściu błędów, gdy\n"
             "jest nim terminal."_s);
-        parser.addPositionalArgument(u"polecenie"_s, u"calc, check, next albo pdf, z jego argumentami"_s,
+        parser.addPositionalArgument(u"polecenie"_s, u"calc, check, next, pdf albo summary, z jego argumentami"_s,
                                      u"POLECENIE ARGUMENTY"_s);
     }
 };
@@ -153,6 +160,8 @@ int main(int argc, char **argv)
             return runCheck(args);
         if (command == u"next"_s)
             return runNext(args);
+        if (command == u"summary"_s)
+            return runSummary(args);
     } catch (const LorqaError &e) {
         printError(errorText(e));
         return ExitFailure;

@@ -9,6 +9,8 @@
 #include "files/declaration_file.h"
 #include "files/print_settings.h"
 #include "files/whole_write.h"
+#include "declaration/justification.h"
+#include "printing/justification_page.h"
 #include "printing/lorqa_pages.h"
 #include "printing/print_job.h"
 
@@ -169,6 +171,9 @@ CheckFindings makePdf(const QString &input, const QString &output, int page, con
         pages.push_back(std::make_shared<Tlorqa_str1>());
     if (page != 1)
         pages.push_back(std::make_shared<Tlorqa_str2>());
+    // A correction's justification follows the whole declaration as page 3.
+    if (page == 0 && isCorrection(declaration))
+        pages.push_back(std::make_shared<JustificationPage>());
 
     PrintJob job(pages, declaration, settings);
     writePdfFile(output, job);

@@ -5,6 +5,7 @@
 #include "declaration/errors.h"
 #include "declaration/field_access.h"
 #include "declaration/nip_check.h"
+#include "declaration/justification.h"
 #include "declaration/positions.h"
 #include "declaration/whole_number.h"
 
@@ -183,6 +184,8 @@ bool Checks::run()
         computedPositionsDiffer();
     if (nipCheckDigitFails(text(1)))
         warning(NipCheckDigitWarning);
+    if (correctionWithoutJustification(m_f))
+        warning(CorrectionWithoutJustification);
     return m_error;
 }
 

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class FieldAccess;
+
+// The warning after every other finding: a correction is filed with the
+// written reasons for it.
+inline const QString CorrectionWithoutJustification = QStringLiteral(
+    "Korekta deklaracji bez uzasadnienia przyczyn korekty (art. 81 § 2 Ordynacji podatkowej)");
 
 // The checks made before a page is printed. Empties `ListaBledow`, then adds
 // one line per finding in a fixed order. Returns true when an error was

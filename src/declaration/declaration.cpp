@@ -1,5 +1,6 @@
 #include "declaration/declaration.h"
 
+#include "declaration/justification.h"
 #include "declaration/positions.h"
 
 #include <stdexcept>
@@ -51,6 +52,7 @@ TDeklaracja::TDeklaracja(const TDeklaracja &other)
     , m_texts(other.m_texts)
     , m_indexes(other.m_indexes)
     , m_checks(other.m_checks)
+    , m_justification(other.m_justification)
     , m_fileName(other.m_fileName)
     , m_modified(other.m_modified)
 {
@@ -91,6 +93,10 @@ void TDeklaracja::takePositions(const TDeklaracja &source)
             changed(p.name);
         }
     }
+    if (m_justification != source.m_justification) {
+        m_justification = source.m_justification;
+        changed(JustificationName);
+    }
 }
 
 TDeklaracja &TDeklaracja::operator=(const TDeklaracja &other)
@@ -110,12 +116,14 @@ void TDeklaracja::resetPositions()
 
 QString TDeklaracja::text(const QString &name) const
 {
+    if (name == JustificationName)
+        return m_justification;
     return m_texts.at(slotOf(require(name, isText)));
 }
 
 void TDeklaracja::setText(const QString &name, const QString &value)
 {
-    QString &text = m_texts[slotOf(require(name, isText))];
+    QString &text = name == JustificationName ? m_justification : m_texts[slotOf(require(name, isText))];
     if (text == value)
         return;
     text = value;
@@ -169,4 +177,5 @@ void copyPositions(const FieldAccess &from, FieldAccess &to)
         else
             to.setChecked(p.name, from.isChecked(p.name));
     }
+    to.setText(JustificationName, from.text(JustificationName));
 }

@@ -22,6 +22,10 @@
 // - The files are read and written through openDocument() and saveDocument()
 //   (files/document_files.h), which set fileName() and the modified state.
 //
+// Beside the positions it holds the justification of a correction, reached
+// as the text JustificationName: copied, taken over, signalled and saved with
+// them.
+//
 // A new declaration has every text empty, p_7 and p_8 at their first entry
 // and the "Nie" box of both pairs checked. Setting a position to the value it
 // has changes nothing and signals nothing. Setting a box runs the rule of its
@@ -59,7 +63,7 @@ public:
     // Every position as in a new declaration (the rules of the boxes do not
     // run): what the window shows at its start.
     void resetPositions();
-    // Every position as in `source`, in one step (the rules of the boxes do
+    // Every position and the justification as in `source`, in one step (the rules of the boxes do
     // not run): each position that changes is signalled.
     void takePositions(const TDeklaracja &source);
 
@@ -83,6 +87,9 @@ private:
     QList<QString> m_texts;
     QList<int> m_indexes;
     QList<bool> m_checks;
+    // The justification of a correction (declaration/justification.h): a
+    // text of the document with no place in the table.
+    QString m_justification;
     QString m_fileName;
     bool m_modified = false;
 };

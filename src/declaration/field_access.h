@@ -39,5 +39,5 @@ void applyPairRule(FieldAccess &fields, const QString &name, bool checked);
 // Copies every position of the table, texts, choices and check marks, in the
 // table's order, from one side to the other: the wizard's hand-over to the
 // main window, a record into a window. Every position is overwritten, empty
-// texts included.
+// texts included, and the justification of a correction with them.
 void copyPositions(const FieldAccess &from, FieldAccess &to);

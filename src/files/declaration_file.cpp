@@ -1,8 +1,11 @@
 #include "files/declaration_file.h"
 
 #include "declaration/errors.h"
+#include "declaration/field_access.h"
+#include "declaration/justification.h"
 #include "files/file_keys.h"
 #include "files/ini_document.h"
+#include "files/justification_file.h"
 
 #include <QDir>
 
@@ -10,7 +13,10 @@ using namespace Qt::Literals::StringLiterals;
 
 void ZapiszDeklaracje(const FieldAccess &fields, const QString &path)
 {
-    writeKeys(fields, declarationKeys(), path);
+    IniDocument doc = IniDocument::loadForSaving(path);
+    putKeys(fields, declarationKeys(), doc);
+    putJustification(fields.text(JustificationName), doc);
+    doc.save(path);
 }
 
 IniDocument loadDeclarationFile(const QString &path)
@@ -25,5 +31,7 @@ IniDocument loadDeclarationFile(const QString &path)
 
 void WczytajDeklaracje(FieldAccess &fields, const QString &path)
 {
-    readKeys(fields, declarationKeys(), loadDeclarationFile(path));
+    const IniDocument doc = loadDeclarationFile(path);
+    readKeys(fields, declarationKeys(), doc);
+    fields.setText(JustificationName, readJustification(doc));
 }

@@ -94,6 +94,13 @@ std::vector<FileKey> dataFileKeys()
 
 void writeKeys(const FieldAccess &fields, const std::vector<FileKey> &keys, const QString &path)
 {
+    IniDocument doc = IniDocument::loadForSaving(path);
+    putKeys(fields, keys, doc);
+    doc.save(path);
+}
+
+void putKeys(const FieldAccess &fields, const std::vector<FileKey> &keys, IniDocument &doc)
+{
     QStringList values;
     for (const FileKey &k : keys) {
         const QString v = valueOf(fields, k);
@@ -105,10 +112,8 @@ void writeKeys(const FieldAccess &fields, const std::vector<FileKey> &keys, cons
                              "wiersza). Popraw to pole i zapisz ponownie."_s.arg(numberOf(k.position)));
         values.append(v);
     }
-    IniDocument doc = IniDocument::loadForSaving(path);
     for (size_t i = 0; i < keys.size(); ++i)
         doc.setValue(keys[i].section, keys[i].key, values[qsizetype(i)]);
-    doc.save(path);
 }
 
 void readKeys(FieldAccess &fields, const std::vector<FileKey> &keys, const IniDocument &doc)

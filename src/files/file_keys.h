@@ -34,6 +34,10 @@ std::vector<FileKey> dataFileKeys();
 // WriteError when the file cannot be written; in both cases nothing changes.
 void writeKeys(const FieldAccess &fields, const std::vector<FileKey> &keys, const QString &path);
 
+// The same into a document in memory, which the caller saves: the values are
+// all checked before the first is set, so a refused text changes nothing.
+void putKeys(const FieldAccess &fields, const std::vector<FileKey> &keys, IniDocument &doc);
+
 // Sets the positions from the keys of a document read whole beforehand, in
 // the keys' order; a missing key gives its default.
 void readKeys(FieldAccess &fields, const std::vector<FileKey> &keys, const IniDocument &doc);

@@ -349,6 +349,12 @@ void IniDocument::removeKey(const QString &section, const QString &key)
     }
 }
 
+void IniDocument::removeSection(const QString &section)
+{
+    if (const auto range = findSection(section))
+        m_lines.remove(range->header, range->end - range->header);
+}
+
 QByteArray IniDocument::toBytes() const
 {
     QByteArray out;

@@ -51,6 +51,10 @@ public:
     // Drops every line of the key in its section; nothing when there is none.
     void removeKey(const QString &section, const QString &key);
 
+    // Removes the first section of that name with every line up to the
+    // next section; nothing when there is none.
+    void removeSection(const QString &section);
+
     QByteArray toBytes() const;
     // Writes the whole document at once; on any failure throws WriteError and
     // leaves the old file as it was.

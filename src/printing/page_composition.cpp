@@ -61,3 +61,8 @@ PageTexts PageComposition::fillFromPositions(const FieldAccess &fields) const
     }
     return texts;
 }
+
+std::shared_ptr<const FormDrawing> PageComposition::drawingFor(const FieldAccess &) const
+{
+    return QRImageFormularz.drawing;
+}

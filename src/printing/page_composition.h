@@ -101,6 +101,13 @@ public:
     // What the box prints with these texts.
     static QString printedText(const TextBox &box, const PageTexts &texts);
 
+    // The drawing printed under the boxes on blank paper: the page's own,
+    // unless the page draws itself anew from the declaration.
+    virtual std::shared_ptr<const FormDrawing> drawingFor(const FieldAccess &fields) const;
+    // A page with no pre-printed form of its own is printed whole, artwork
+    // and all, even when the job prints onto the form.
+    virtual bool printedWhole() const { return false; }
+
 protected:
     PageComposition(int pageNumber, QMarginsF marginsMm, Artwork artwork, std::vector<TextBox> boxes);
     // The drawing is built around the boxes, so it comes once they stand.

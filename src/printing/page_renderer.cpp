@@ -259,7 +259,7 @@ void setPageLayoutFor(QPagedPaintDevice &device, const PageComposition &page)
 }
 
 void paintPage(QPainter &painter, const PageComposition &page, const PageTexts &texts,
-               const PagePlacement &placement)
+               const PagePlacement &placement, const FormDrawing *drawing)
 {
     const double scale = painter.device()->logicalDpiX() / PointsPerInch;
     const QPointF band = page.bandOrigin();
@@ -269,8 +269,10 @@ void paintPage(QPainter &painter, const PageComposition &page, const PageTexts &
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     const Artwork &art = page.artwork();
-    if (art.visible && art.drawing && placement.showsArtwork())
-        paintDrawing(painter, *art.drawing, band + QPointF(art.at.left, art.at.top), scale);
+    if (!drawing)
+        drawing = art.drawing.get();
+    if (art.visible && drawing && placement.showsArtwork())
+        paintDrawing(painter, *drawing, band + QPointF(art.at.left, art.at.top), scale);
 
     // Each element placed as it is painted; the composition stays as built.
     const auto paintBoxes = [&](Anchor anchor, QPointF origin) {

@@ -22,9 +22,11 @@ void setPageLayoutFor(QPagedPaintDevice &device, const PageComposition &page);
 // Paints the page with the texts of one composition, each element where the
 // placement puts it (the artwork when it shows, then the band's boxes, then
 // the boxes placed from the paper's corner, then the marks), with a painter
-// that is active on a device laid out by setPageLayoutFor.
+// that is active on a device laid out by setPageLayoutFor. `drawing` is the
+// artwork of this composition (PageComposition::drawingFor); none: the
+// page's own.
 void paintPage(QPainter &painter, const PageComposition &page, const PageTexts &texts,
-               const PagePlacement &placement);
+               const PagePlacement &placement, const FormDrawing *drawing = nullptr);
 
 // The lines of a box's text at the box's width: broken at spaces only (the
 // spaces at a break are dropped), a single word wider than the box broken

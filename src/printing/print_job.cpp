@@ -42,9 +42,12 @@ void PrintJob::paint(QPagedPaintDevice &device)
     if (m_pages.empty())
         return;
     std::vector<PageTexts> texts;
+    std::vector<std::shared_ptr<const FormDrawing>> drawings;
     texts.reserve(m_pages.size());
-    for (const Page &page : m_pages)
+    for (const Page &page : m_pages) {
         texts.push_back(page->beforePrint(m_fields));
+        drawings.push_back(page->drawingFor(m_fields));
+    }
 
     setPageLayoutFor(device, *m_pages.front());
     QPainter painter;
@@ -56,7 +59,9 @@ void PrintJob::paint(QPagedPaintDevice &device)
             setPageLayoutFor(device, page);
             device.newPage();
         }
-        paintPage(painter, page, texts[i], ZastosujOpcjeWydruku(page.pageNumber(), m_settings));
+        // A page of our own (the justification) has no form to print onto.
+        const PrintSettings &used = page.printedWhole() ? PrintSettings{} : m_settings;
+        paintPage(painter, page, texts[i], ZastosujOpcjeWydruku(page.pageNumber(), used), drawings[i].get());
     }
     painter.end();
     m_lastTexts = std::move(texts);

@@ -1,6 +1,7 @@
 #include "windows/document_binder.h"
 
 #include "declaration/declaration.h"
+#include "declaration/justification.h"
 #include "declaration/positions.h"
 #include "windows/command.h"
 
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <stdexcept>
 
@@ -17,7 +19,7 @@ DocumentBinder::DocumentBinder(QWidget *root, TDeklaracja &document, const QStri
     for (const Position &p : positions())
         if (QWidget *w = root->findChild<QWidget *>(p.name))
             bind(p.name, w);
-    for (const QString &name : extraNames)
+    for (const QString &name : extraNames + QStringList{JustificationName})
         if (QWidget *w = root->findChild<QWidget *>(name))
             bind(name, w);
     connect(&document, &TDeklaracja::positionChanged, this, &DocumentBinder::show);
@@ -52,6 +54,9 @@ void DocumentBinder::bind(const QString &name, QWidget *w)
         else
             connect(box, &QComboBox::currentIndexChanged, this,
                     [this, name](int index) { fromUser([&] { m_document.setIndex(name, index); }); });
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
+        connect(memo, &QPlainTextEdit::textChanged, this,
+                [this, name, memo] { fromUser([&] { m_document.setText(name, memo->toPlainText()); }); });
     } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
         connect(check, &QCheckBox::toggled, this,
                 [this, name](bool on) { fromUser([&] { m_document.setChecked(name, on); }); });
@@ -104,6 +109,12 @@ void DocumentBinder::show(const QString &name)
                     box->setCurrentIndex(index);
                     changed = true;
                 }
+            }
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
+            const QString text = m_document.text(name);
+            if (memo->toPlainText() != text) {
+                memo->setPlainText(text);
+                changed = true;
             }
         } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
             const bool on = m_document.isChecked(name);

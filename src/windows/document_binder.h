@@ -24,7 +24,9 @@ class DocumentBinder : public QObject
 {
 public:
     // Names beyond the table of positions are bound when listed in
-    // `extraNames` (the wizard's questions and hidden fields). An error of a
+    // `extraNames` (the wizard's questions and hidden fields); the
+    // justification of a correction is bound wherever its control is.
+    // Controls: QLineEdit, QComboBox, QCheckBox and QPlainTextEdit. An error of a
     // rule run by the user's change is shown over `root`'s window.
     DocumentBinder(QWidget *root, TDeklaracja &document, const QStringList &extraNames = {});
 

@@ -275,7 +275,7 @@ private Q_SLOTS:
                            u"Ostatnio używane"_s, u"-"_s, u"Zakończ"_s,
                            u"Widok:"_s, u"Nagłówek + Dane"_s, u"Podatek należny"_s,
                            u"Podatek naliczony"_s, u"Podsumowanie + Pozostałe"_s, u"Strona 1"_s,
-                           u"Strona 2"_s,
+                           u"Strona 2"_s, u"Uzasadnienie korekty"_s,
                            u"Narzędzia:"_s, u"Policz"_s, u"Kreator ..."_s, u"-"_s, u"Opcje..."_s,
                            u"Pomoc:"_s, u"Objaśnienia"_s, u"Ustawa o Vat "_s, u"Pomoc"_s, u"-"_s,
                            u"O programie"_s}));

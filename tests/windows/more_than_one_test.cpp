@@ -115,44 +115,30 @@ private Q_SLOTS:
         QList<int> pages = both ? QList<int>{1, 2} : QList<int>{2};
         QMap<int, QString> printed;
         QMap<int, bool> recomposed;
-        bool ran = false;
-        // Opens the previews one inside the other (each command waits until
-        // its preview is closed), then changes the declaration.
-        std::function<void(int)> open = [&](int index) {
-            QTimer::singleShot(0, this, [&, index] {
-                QPrintPreviewDialog *preview = printer.openPreview(pages[index]);
-                if (!preview)
-                    return;
-                [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(preview);
-                if (index + 1 < pages.size()) {
-                    open(index + 1);
-                    f.trigger(pages[index + 1] == 1 ? u"Strona11"_s : u"Strona21"_s);
-                } else {
-                    QList<std::shared_ptr<QSignalSpy>> spies;
-                    for (int page : pages)
-                        spies << std::make_shared<QSignalSpy>(printer.openPreview(page)->findChild<QPrintPreviewWidget *>(),
-                                                              &QPrintPreviewWidget::paintRequested);
-                    f.window->document().setText(u"p_20"_s, u"7171"_s); // page 1
-                    f.window->document().setText(u"p_65"_s, u"6565"_s); // page 2
-                    // Waited for here, judged once the previews are closed.
-                    for (qsizetype i = 0; i < spies.size(); ++i)
-                        recomposed[pages[i]] = QTest::qWaitFor([&] { return spies[i]->count() > 0; }, 5000);
-                    for (int page : pages) {
-                        QPrintPreviewDialog *open = printer.openPreview(page);
-                        const QString pdf = m_dir.filePath(u"podglad-%1.pdf"_s.arg(page));
-                        open->printer()->setOutputFormat(QPrinter::PdfFormat);
-                        open->printer()->setOutputFileName(pdf);
-                        open->findChild<QPrintPreviewWidget *>()->print();
-                        printed[page] = pdfText(pdf);
-                    }
-                    ran = true;
-                }
-                preview->close();
-            });
-        };
-        open(0);
-        f.trigger(pages[0] == 1 ? u"Strona11"_s : u"Strona21"_s);
-        QVERIFY2(ran, "the previews were not all shown");
+        // Each command opens its page's preview and returns at once, so both
+        // stand side by side; then the declaration changes.
+        for (int page : pages) {
+            f.trigger(page == 1 ? u"Strona11"_s : u"Strona21"_s);
+            QVERIFY2(printer.openPreview(page), "the preview was not shown");
+            QVERIFY(QTest::qWaitForWindowExposed(printer.openPreview(page)));
+        }
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (int page : pages)
+            spies << std::make_shared<QSignalSpy>(printer.openPreview(page)->findChild<QPrintPreviewWidget *>(),
+                                                  &QPrintPreviewWidget::paintRequested);
+        f.window->document().setText(u"p_20"_s, u"7171"_s); // page 1
+        f.window->document().setText(u"p_65"_s, u"6565"_s); // page 2
+        for (qsizetype i = 0; i < spies.size(); ++i)
+            recomposed[pages[i]] = QTest::qWaitFor([&] { return spies[i]->count() > 0; }, 5000);
+        for (int page : pages) {
+            QPrintPreviewDialog *open = printer.openPreview(page);
+            const QString pdf = m_dir.filePath(u"podglad-%1.pdf"_s.arg(page));
+            open->printer()->setOutputFormat(QPrinter::PdfFormat);
+            open->printer()->setOutputFileName(pdf);
+            open->findChild<QPrintPreviewWidget *>()->print();
+            printed[page] = pdfText(pdf);
+            open->close();
+        }
         for (int page : pages)
             QVERIFY2(recomposed[page], qPrintable(u"the preview of page %1 was not composed again"_s.arg(page)));
         if (both) {

@@ -59,10 +59,10 @@ class NextQuarterWindowTest : public QObject
     }
 
 private Q_SLOTS:
-    void entryStandsAfterOpeningADeclaration()
+    void entryStandsAfterNewDeclaration()
     {
         WindowFixture f;
-        QAction *open = f.action(u"Wczytajdeklaracje1"_s);
+        QAction *open = f.action(u"Nowadeklaracja1"_s);
         const QList<QAction *> entries = f.find<QMenu>(u"Plik1"_s)->actions();
         const qsizetype at = entries.indexOf(open);
         QCOMPARE(entries.value(at + 1), f.action(Entry));
@@ -79,6 +79,7 @@ private Q_SLOTS:
         typeSomethingElse(f);
         f.clickArea(u"ImageButton3"_s);
         f.recorder.fileNames = {path};
+        f.window->document().setModified(false); // nothing to ask about
         f.trigger(Entry);
 
         // The dialog of "Otwórz deklaracje ..." and nothing else: silent on success.
@@ -138,6 +139,7 @@ private Q_SLOTS:
                 writeAll(path, bytes);
             f.recorder.fileNames = {path};
         }
+        f.window->document().setModified(false); // nothing to ask about
         f.trigger(Entry);
 
         if (error.isEmpty()) {

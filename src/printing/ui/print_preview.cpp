@@ -1,6 +1,7 @@
 #include "printing/ui/print_preview.h"
 
 #include "declaration/declaration.h"
+#include "declaration/justification.h"
 #include "files/print_settings.h"
 #include "files/program_folder.h"
 #include "printing/page_renderer.h"
@@ -23,7 +24,8 @@ constexpr int RecomposeDelayMs = 300;
 // be read and were taken as 0 or 1: the sheet may not be what the user set.
 QString previewTitle(int page, const PrintSettings &settings)
 {
-    QString title = u"Podgląd wydruku - strona %1"_s.arg(page);
+    QString title = page == PagePrinter::AllPages ? u"Podgląd wydruku - deklaracja"_s
+                                                  : u"Podgląd wydruku - strona %1"_s.arg(page);
     if (settings.unreadable.isEmpty())
         return title;
     QStringList taken;
@@ -103,7 +105,8 @@ PagePrinter::PagePrinter(TDeklaracja &declaration, QWidget *parent)
     , m_document(declaration)
     , m_parent(parent)
     , m_settingsPath(printSettingsPath())
-    , m_pages{std::make_shared<const Tlorqa_str1>(), std::make_shared<const Tlorqa_str2>()}
+    , m_pages{std::make_shared<const Tlorqa_str1>(), std::make_shared<const Tlorqa_str2>(),
+              std::make_shared<const JustificationPage>()}
 {
     // Closing the main window closes the previews of its pages.
     if (parent)
@@ -118,9 +121,9 @@ PagePrinter::~PagePrinter()
 
 PagePreview *PagePrinter::openPreview(int page) const
 {
-    if (page < 1 || page > 2)
+    if (page < AllPages || page > JustificationPage::Number)
         return nullptr;
-    PagePreview *preview = m_previews[page - 1].data();
+    PagePreview *preview = m_previews[page].data();
     // Closed and waiting to be deleted: gone for the commands.
     return preview && preview->isVisible() ? preview : nullptr;
 }
@@ -140,12 +143,30 @@ bool PagePrinter::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+std::vector<PrintJob::Page> PagePrinter::pagesOf(int page) const
+{
+    if (page != AllPages)
+        return {m_pages[page - 1]};
+    // The whole declaration; a correction's justification after it.
+    std::vector<PrintJob::Page> pages{m_pages[0], m_pages[1]};
+    if (isCorrection(m_document))
+        pages.push_back(m_pages[JustificationPage::Number - 1]);
+    return pages;
+}
+
 void PagePrinter::printPage(int page)
 {
-    if (page < 1 || page > 2)
+    if (page < AllPages || page > JustificationPage::Number)
         return;
     const PrintSettings settings = readPrintSettings(m_settingsPath);
-    if (PagePreview *open = openPreview(page)) {
+    const std::vector<PrintJob::Page> pages = pagesOf(page);
+    PagePreview *open = openPreview(page);
+    if (open && open->job().pages() != pages) {
+        // The declaration became a correction, or stopped being one.
+        open->close();
+        open = nullptr;
+    }
+    if (open) {
         // The command given again: its settings as the file holds them now,
         // and the page composed from the declaration as it is now.
         open->job().setSettings(settings);
@@ -157,11 +178,16 @@ void PagePrinter::printPage(int page)
         return;
     }
 
-    auto job = std::make_unique<PrintJob>(std::vector<PrintJob::Page>{m_pages[page - 1]}, m_document, settings);
-    const QString documentName = job->title();
-    auto *preview = new PagePreview(std::move(job), m_parent, previewTitle(page, settings),
-                                    documentName);
+    auto job = std::make_unique<PrintJob>(pages, m_document, settings);
+    QString documentName = job->title();
+    if (page == AllPages) {
+        // The print dialog proposes the PDF's name from it: each client's
+        // declaration under a name of its own.
+        documentName += u" - NIP %1 - %2 kw. %3"_s.arg(m_document.text(u"p_1"_s), m_document.text(u"p_4"_s),
+                                                         m_document.text(u"p_5"_s));
+    }
+    auto *preview = new PagePreview(std::move(job), m_parent, previewTitle(page, settings), documentName);
     preview->follow(m_document);
-    m_previews[page - 1] = preview;
+    m_previews[page] = preview;
     preview->show();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/justification_page.h"
 #include "printing/lorqa_pages.h"
 #include "printing/print_job.h"
 
@@ -81,7 +82,10 @@ public:
     void setSettingsPath(const QString &path) { m_settingsPath = path; }
 
     // The print command after its checks: the page's preview with the print
-    // settings as opcje.ini holds them now.
+    // settings as opcje.ini holds them now. Pages 1 and 2 of the form, 3 the
+    // justification of a correction; AllPages the whole declaration in one
+    // job (and so one PDF), the justification last for a correction.
+    static constexpr int AllPages = 0;
     void printPage(int page);
 
     // The preview of the page while it is open, otherwise nullptr.
@@ -99,6 +103,8 @@ private:
     TDeklaracja &m_document;
     QPointer<QWidget> m_parent;
     QString m_settingsPath;
-    std::array<PrintJob::Page, 2> m_pages;
-    std::array<QPointer<PagePreview>, 2> m_previews;
+    std::vector<PrintJob::Page> pagesOf(int page) const;
+
+    std::array<PrintJob::Page, 3> m_pages;
+    std::array<QPointer<PagePreview>, 4> m_previews; // by page, AllPages first
 };

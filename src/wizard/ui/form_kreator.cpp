@@ -14,6 +14,7 @@
 #include "windows/accessible_controls.h"
 #include "windows/command.h"
 #include "windows/field_exits.h"
+#include "windows/justification_memo.h"
 #include "windows/file_dialogs.h"
 #include "windows/help_topics.h"
 #include "windows/mnemonics.h"
@@ -116,6 +117,7 @@ void TFormKreator::buildPages()
     m_binder = new DocumentBinder(this, m_document, extraNames());
     // The purpose is the radio pair: "Nowa deklaracja" is entry 0.
     m_binder->bindChoiceToButtons(u"p_7"_s, {RadioP_7_1, RadioP_7_2});
+    showWhileCorrection(findChild<QWidget *>(u"PanelUzasadnienie"_s), m_document);
 }
 
 void TFormKreator::connectRules()

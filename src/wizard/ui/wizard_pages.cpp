@@ -1,7 +1,9 @@
 #include "wizard/ui/wizard_pages.h"
 
+#include "declaration/justification.h"
 #include "declaration/positions.h"
 #include "windows/accessible_controls.h"
+#include "windows/justification_memo.h"
 #include "windows/mnemonics.h"
 #include "windows/nip_warning.h"
 #include "wizard/wizard_groups.h"
@@ -388,6 +390,11 @@ private:
             column->addWidget(radio);
             takesFocus(radio);
         }
+        // Under "Korekta", shown only for a correction (the window follows
+        // the purpose).
+        QFrame *justification = justificationBox();
+        column->addWidget(justification);
+        takesFocus(justification->findChild<QWidget *>(JustificationName));
         column->addSpacing(8);
 
         auto *load = new QPushButton(u"Otwórz deklarację ..."_s);

@@ -29,6 +29,7 @@
 #include "wizard/ui/form_kreator.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -549,8 +550,15 @@ void TForm1::refreshRecentMenu()
     const QStringList files = recentFiles();
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &path = files[i];
-        // The digits 1 to 8 choose the entries; an "&" in a name is shown as one.
-        const QString name = QFileInfo(path).fileName().replace(u"&"_s, u"&&"_s);
+        // The digits 1 to 8 choose the entries; an "&" in a name is shown as
+        // one. A name that two entries share says its folder, so that two
+        // clients' "firma.vat" are told apart.
+        QString name = QFileInfo(path).fileName();
+        if (std::count_if(files.cbegin(), files.cend(), [&](const QString &other) {
+                return QFileInfo(other).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) == 0;
+            }) > 1)
+            name += u" (%1)"_s.arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+        name.replace(u"&"_s, u"&&"_s);
         QAction *a = m_recentMenu->addAction(u"&%1 %2"_s.arg(i + 1).arg(name));
         a->setObjectName(u"Ostatni%1"_s.arg(i + 1));
         a->setToolTip(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));

@@ -153,11 +153,12 @@ QString recoveryQuestion(const FieldAccess &d, const QDateTime &lastChange)
 {
     return u"Znaleziono niezapisaną deklarację\n\n"
            "NIP: %1\n"
-           "Kwartał: %2, rok: %3\n"
-           "Ostatnia zmiana: %4\n\n"
+           "Podatnik: %2\n"
+           "Kwartał: %3, rok: %4\n"
+           "Ostatnia zmiana: %5\n\n"
            "Czy ją przywrócić?"_s
-        .arg(orNotTyped(d.text(u"p_1"_s)), orNotTyped(d.text(u"p_4"_s)), orNotTyped(d.text(u"p_5"_s)),
-             lastChange.toString(u"dd-MM-yyyy HH:mm"_s));
+        .arg(orNotTyped(d.text(u"p_1"_s)), orNotTyped(d.text(u"p_9"_s).simplified()), orNotTyped(d.text(u"p_4"_s)),
+             orNotTyped(d.text(u"p_5"_s)), lastChange.toString(u"dd-MM-yyyy HH:mm"_s));
 }
 
 QString unreadableCopyMessage(const QString &setAsidePath)

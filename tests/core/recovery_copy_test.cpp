@@ -107,10 +107,12 @@ private Q_SLOTS:
         d.setText(u"p_1"_s, u"526-000-12-46"_s);
         d.setText(u"p_4"_s, u"2"_s);
         d.setText(u"p_5"_s, u"2024"_s);
+        d.setText(u"p_9"_s, u"Piekarnia  Kowalski"_s);
+        // The taxpayer beside the NIP: which client's work it is.
         QCOMPARE(recoveryQuestion(d, QDateTime(QDate(2024, 7, 3), QTime(14, 5))),
-                 u"Znaleziono niezapisaną deklarację\n\nNIP: 526-000-12-46\nKwartał: 2, rok: 2024\n"
-                 "Ostatnia zmiana: 03-07-2024 14:05\n\nCzy ją przywrócić?"_s);
-        QVERIFY(recoveryQuestion(TDeklaracja(), QDateTime()).contains(u"NIP: (nie wpisano)"_s));
+                 u"Znaleziono niezapisaną deklarację\n\nNIP: 526-000-12-46\nPodatnik: Piekarnia Kowalski\n"
+                 "Kwartał: 2, rok: 2024\nOstatnia zmiana: 03-07-2024 14:05\n\nCzy ją przywrócić?"_s);
+        QVERIFY(recoveryQuestion(TDeklaracja(), QDateTime()).contains(u"NIP: (nie wpisano)\nPodatnik: (nie wpisano)"_s));
     }
 };
 

@@ -76,9 +76,15 @@ int main(int argc, char *argv[])
 
     QStringList ListaBledow;
     int found = 0;
+    // The checks also work the declaration out afresh, to say which computed
+    // positions differ from what "Policz" would write: the calculation's
+    // floor is theirs too.
     printTimeRow("checks",
                  timeSideBySide([&] { SprawdzDeklaracje(declaration, ListaBledow); },
-                                [&] { found += checkTexts(texts); }),
+                                [&] {
+                                    found += checkTexts(texts);
+                                    sumAmounts(texts, results);
+                                }),
                  "≤ 3");
 
     WizardDeclaration wizard;

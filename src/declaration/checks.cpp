@@ -11,6 +11,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <initializer_list>
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,17 +26,33 @@ public:
     explicit AmountSnapshot(const FieldAccess &from)
     {
         for (int n = FirstAmount; n <= LastAmount; ++n)
-            m_texts.insert(positionName(n), textOf(from, n));
+            m_texts[n] = textOf(from, n);
     }
-    QString text(const QString &name) const override { return m_texts.value(name); }
-    void setText(const QString &name, const QString &value) override { m_texts.insert(name, value); }
+    QString text(const QString &name) const override
+    {
+        const qsizetype n = slot(name);
+        return n ? m_texts[n] : QString();
+    }
+    void setText(const QString &name, const QString &value) override
+    {
+        if (const qsizetype n = slot(name))
+            m_texts[n] = value;
+    }
     int index(const QString &) const override { return -1; }
     void setIndex(const QString &, int) override {}
     bool isChecked(const QString &) const override { return false; }
     void setChecked(const QString &, bool) override {}
 
 private:
-    QHash<QString, QString> m_texts;
+    // By the position's number, as the calculation reaches the amounts; a
+    // name that is no amount reads as empty and keeps nothing.
+    static qsizetype slot(const QString &name)
+    {
+        const Position *p = findPosition(name);
+        return p && p->number >= FirstAmount && p->number <= LastAmount ? p->number : 0;
+    }
+
+    std::array<QString, LastAmount + 1> m_texts;
 };
 
 bool isWholeNumber(const QString &text)

@@ -101,6 +101,13 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     placeOnScreen(*this);
 }
 
+TForm1::~TForm1()
+{
+    // The controls outlive the document (a member, gone before the window's
+    // children): nothing they signal on the way out may reach it.
+    delete m_binder;
+}
+
 // ---- menu ----------------------------------------------------------------
 
 namespace {

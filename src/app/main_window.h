@@ -24,6 +24,7 @@ class TForm1 : public QMainWindow
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The declaration on screen.
     TDeklaracja &document() { return m_document; }

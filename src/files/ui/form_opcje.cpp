@@ -226,8 +226,10 @@ TFormOpcje::TFormOpcje(QWidget *parent)
     const std::pair<QLineEdit *, QLabel *> shown[] = {
         {EditX, LabelXmm}, {EditY, LabelYmm}, {EditX2, LabelX2mm}, {EditY2, LabelY2mm}};
     for (const auto &[field, mm] : shown) {
+        // Captured by copy under its own name: clang 14 cannot capture a
+        // structured binding.
         connect(field, &QLineEdit::textChanged, mm,
-                [mm](const QString &text) { mm->setText(shiftMillimetresText(text)); });
+                [label = mm](const QString &text) { label->setText(shiftMillimetresText(text)); });
         connect(field, &QLineEdit::editingFinished, this, [this, f = field] { showRounded(f); });
     }
 

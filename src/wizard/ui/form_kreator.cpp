@@ -100,6 +100,13 @@ TFormKreator::TFormKreator(TDeklaracja &mainDocument, QWidget *parent)
     setFixedSize(sizeHint());
 }
 
+TFormKreator::~TFormKreator()
+{
+    // The controls outlive the wizard's declaration (a member, gone before
+    // the window's children): nothing they signal on the way out may reach it.
+    delete m_binder;
+}
+
 void TFormKreator::buildPages()
 {
     QList<QWidget *> focusChain;

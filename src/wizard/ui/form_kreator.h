@@ -26,6 +26,7 @@ public:
     // `mainDocument` receives the declaration when the wizard finishes; it
     // must outlive the wizard.
     TFormKreator(TDeklaracja &mainDocument, QWidget *parent = nullptr);
+    ~TFormKreator() override;
 
     // The wizard's own declaration, which its controls show.
     WizardDeclaration &document() { return m_document; }

@@ -71,6 +71,15 @@ QPixmap sheetPicture(const QSize &size, qreal ratio)
 
 } // namespace
 
+TFormOpcje::~TFormOpcje()
+{
+    // A dialog closed by its destruction takes the focus from a field, which
+    // then reports its editing finished: by then this is no TFormOpcje.
+    for (QLineEdit *field : {EditX, EditY, EditX2, EditY2, EditWsp})
+        if (field)
+            field->disconnect(this);
+}
+
 TFormOpcje::TFormOpcje(QWidget *parent)
     : QDialog(parent)
     , m_settingsPath(printSettingsPath())

@@ -22,6 +22,7 @@ class TFormOpcje : public QDialog
 
 public:
     explicit TFormOpcje(QWidget *parent = nullptr);
+    ~TFormOpcje() override;
 
     // opcje.ini beside the program, unless a test points elsewhere.
     void setSettingsPath(const QString &path) { m_settingsPath = path; }

@@ -27,7 +27,10 @@ public:
     {
         for (int n = FirstAmount; n <= LastAmount; ++n)
             m_texts[n] = textOf(from, n);
+        m_taken = m_texts;
     }
+    // Whether the amount is no longer what the declaration holds.
+    bool differs(int number) const { return m_texts[number] != m_taken[number]; }
     QString text(const QString &name) const override
     {
         const qsizetype n = slot(name);
@@ -53,6 +56,7 @@ private:
     }
 
     std::array<QString, LastAmount + 1> m_texts;
+    std::array<QString, LastAmount + 1> m_taken;
 };
 
 bool isWholeNumber(const QString &text)
@@ -155,7 +159,7 @@ private:
         }
         QStringList differ;
         for (int n = FirstAmount; n <= LastAmount; ++n)
-            if (textOf(computed, n) != text(n))
+            if (computed.differs(n))
                 differ.append(QString::number(n));
         if (differ.size() == 1)
             warning(u"Pole %1 różni się od wyliczonego: naciśnij „Policz”"_s.arg(differ.first()));

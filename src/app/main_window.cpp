@@ -29,7 +29,6 @@
 #include "wizard/ui/form_kreator.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -555,17 +554,11 @@ void TForm1::refreshRecentMenu()
         old->deleteLater();
     }
     const QStringList files = recentFiles();
+    const QStringList labels = recentFileLabels(files);
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &path = files[i];
-        // The digits 1 to 8 choose the entries; an "&" in a name is shown as
-        // one. A name that two entries share says its folder, so that two
-        // clients' "firma.vat" are told apart.
-        QString name = QFileInfo(path).fileName();
-        if (std::count_if(files.cbegin(), files.cend(), [&](const QString &other) {
-                return QFileInfo(other).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) == 0;
-            }) > 1)
-            name += u" (%1)"_s.arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-        name.replace(u"&"_s, u"&&"_s);
+        // The digits 1 to 8 choose the entries; an "&" in a name is shown as one.
+        const QString name = QString(labels[i]).replace(u"&"_s, u"&&"_s);
         QAction *a = m_recentMenu->addAction(u"&%1 %2"_s.arg(i + 1).arg(name));
         a->setObjectName(u"Ostatni%1"_s.arg(i + 1));
         a->setToolTip(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
@@ -590,7 +583,7 @@ void TForm1::openRecentFile(const QString &path)
         return;
     }
     // Taxpayer data only fill the header: nothing is replaced.
-    const bool data = path.endsWith(u".dane"_s, Qt::CaseInsensitive);
+    const bool data = kindBySuffix(path) == DocumentFileKind::TaxpayerData;
     if (!data && !maybeSave(u"otwarciem innej deklaracji"_s))
         return;
     openFile(path);

@@ -1,17 +1,10 @@
 #include "app/start_arguments.h"
 
 #include "app/main_window.h"
-#include "declaration/errors.h"
-#include "files/data_file.h"
 #include "files/command_line.h"
-#include "files/declaration_file.h"
-#include "files/recent_files.h"
-#include "windows/command.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;

@@ -11,13 +11,20 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-DocumentFileKind documentFileKind(const QString &path)
+std::optional<DocumentFileKind> kindBySuffix(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"vat"_s)
         return DocumentFileKind::Declaration;
     if (suffix == u"dane"_s)
         return DocumentFileKind::TaxpayerData;
+    return std::nullopt;
+}
+
+DocumentFileKind documentFileKind(const QString &path)
+{
+    if (const std::optional<DocumentFileKind> kind = kindBySuffix(path))
+        return *kind;
     throw LorqaError(u"Plik „%1” nie jest ani deklaracją (*.vat), ani plikiem danych (*.dane). "
                      "Nic nie zostało wczytane."_s
                          .arg(QDir::toNativeSeparators(path)));

@@ -13,6 +13,8 @@ class TDeklaracja;
 // data. Any other file throws LorqaError saying so, and nothing is read.
 enum class DocumentFileKind { Declaration, TaxpayerData };
 DocumentFileKind documentFileKind(const QString &path);
+// The same rule without the refusal: nullopt for any other file.
+std::optional<DocumentFileKind> kindBySuffix(const QString &path);
 
 // Reads the file into the declaration by its kind, all or nothing: a file
 // that cannot be read throws LorqaError and changes no position.

@@ -1,6 +1,9 @@
 #include "files/recent_files.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QSettings>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,6 +23,22 @@ QSettings userSettings()
 }
 
 } // namespace
+
+QStringList recentFileLabels(const QStringList &list)
+{
+    QStringList labels;
+    for (const QString &path : list) {
+        const QFileInfo file(path);
+        const auto sameName = [&](const QString &other) {
+            return QFileInfo(other).fileName().compare(file.fileName(), Qt::CaseInsensitive) == 0;
+        };
+        QString label = file.fileName();
+        if (std::count_if(list.cbegin(), list.cend(), sameName) > 1)
+            label += u" (%1)"_s.arg(QDir::toNativeSeparators(file.absolutePath()));
+        labels.append(label);
+    }
+    return labels;
+}
 
 QStringList withRecentFile(QStringList list, const QString &path)
 {

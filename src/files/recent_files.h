@@ -15,6 +15,11 @@ QStringList withRecentFile(QStringList list, const QString &path);
 // The list without `path`.
 QStringList withoutRecentFile(QStringList list, const QString &path);
 
+// How the menu names each file of the list: its file name, and beside a
+// name that two entries share, its folder, so that two clients' "firma.vat"
+// are told apart.
+QStringList recentFileLabels(const QStringList &list);
+
 // The stored list, and storing it.
 QStringList recentFiles();
 void setRecentFiles(const QStringList &list);

@@ -80,50 +80,53 @@ void DocumentBinder::onProgramChange(const QString &name, std::function<void()> 
     m_programChangeRules.insert(name, std::move(rule));
 }
 
+bool DocumentBinder::showIn(const QString &name, QWidget *w) const
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        const QString text = m_document.text(name);
+        if (edit->text() == text)
+            return false;
+        edit->setText(text);
+    } else if (auto *box = qobject_cast<QComboBox *>(w); box && box->isEditable()) {
+        const QString text = m_document.text(name);
+        if (box->currentText() == text)
+            return false;
+        box->setEditText(text);
+    } else if (box) {
+        const int index = m_document.index(name);
+        if (box->currentIndex() == index)
+            return false;
+        box->setCurrentIndex(index);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
+        const QString text = m_document.text(name);
+        if (memo->toPlainText() == text)
+            return false;
+        memo->setPlainText(text);
+    } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
+        const bool on = m_document.isChecked(name);
+        if (check->isChecked() == on)
+            return false;
+        check->setChecked(on);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool DocumentBinder::showInButtons(const QString &name, const QList<QAbstractButton *> &buttons) const
+{
+    const int chosen = m_document.index(name);
+    if (chosen < 0 || chosen >= buttons.size() || buttons.at(chosen)->isChecked())
+        return false;
+    buttons.at(chosen)->setChecked(true);
+    return true;
+}
+
 void DocumentBinder::show(const QString &name)
 {
-    bool changed = false;
-    if (const auto buttons = m_choiceButtons.constFind(name); buttons != m_choiceButtons.cend()) {
-        const int chosen = m_document.index(name);
-        if (chosen >= 0 && chosen < buttons->size() && !buttons->at(chosen)->isChecked()) {
-            buttons->at(chosen)->setChecked(true);
-            changed = true;
-        }
-    } else if (QWidget *w = m_controls.value(name)) {
-        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            const QString text = m_document.text(name);
-            if (edit->text() != text) {
-                edit->setText(text);
-                changed = true;
-            }
-        } else if (auto *box = qobject_cast<QComboBox *>(w)) {
-            if (box->isEditable()) {
-                const QString text = m_document.text(name);
-                if (box->currentText() != text) {
-                    box->setEditText(text);
-                    changed = true;
-                }
-            } else {
-                const int index = m_document.index(name);
-                if (box->currentIndex() != index) {
-                    box->setCurrentIndex(index);
-                    changed = true;
-                }
-            }
-        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
-            const QString text = m_document.text(name);
-            if (memo->toPlainText() != text) {
-                memo->setPlainText(text);
-                changed = true;
-            }
-        } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
-            const bool on = m_document.isChecked(name);
-            if (check->isChecked() != on) {
-                check->setChecked(on);
-                changed = true;
-            }
-        }
-    }
+    const auto buttons = m_choiceButtons.constFind(name);
+    const bool changed = buttons != m_choiceButtons.cend() ? showInButtons(name, *buttons)
+                                                           : showIn(name, m_controls.value(name));
     if (changed)
         if (const auto rule = m_programChangeRules.constFind(name); rule != m_programChangeRules.cend())
             (*rule)();

@@ -43,7 +43,10 @@ public:
 private:
     void bind(const QString &name, QWidget *control);
     void fromUser(const std::function<void()> &write);
+    // The document's value shown in the control; true when that changed it.
     void show(const QString &name);
+    bool showIn(const QString &name, QWidget *control) const;
+    bool showInButtons(const QString &name, const QList<QAbstractButton *> &buttons) const;
 
     QPointer<QWidget> m_root;
     TDeklaracja &m_document;

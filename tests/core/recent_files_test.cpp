@@ -83,6 +83,15 @@ private Q_SLOTS:
         setRecentFiles({});
         QCOMPARE(recentFiles(), QStringList());
     }
+
+    // The menu's names: a name two entries share says its folder.
+    void labelsTellSameNamesApart()
+    {
+        const QStringList files{u"/biuro/a/firma.vat"_s, u"/biuro/b/Firma.vat"_s, u"/biuro/inna.dane"_s};
+        QCOMPARE(recentFileLabels(files),
+                 (QStringList{u"firma.vat (%1)"_s.arg(QDir::toNativeSeparators(u"/biuro/a"_s)),
+                              u"Firma.vat (%1)"_s.arg(QDir::toNativeSeparators(u"/biuro/b"_s)), u"inna.dane"_s}));
+    }
 };
 
 QTEST_GUILESS_MAIN(RecentFilesTest)
